@@ -117,3 +117,15 @@ function(client_add_folder_library name)
     client_link_if_targets(${name} INTERFACE ${ARG_OPTIONAL_LIBS})
   endif()
 endfunction()
+
+# client_add_bench_folder(<prefix> LIBS ...)
+# One benchmark executable per .cpp file of the current bench folder
+# (<prefix>_<file>_bench), built by the `benchmarks` target.
+function(client_add_bench_folder prefix)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(src IN LISTS sources)
+    get_filename_component(stem ${src} NAME_WE)
+    client_add_benchmark(${prefix}_${stem}_bench SOURCES ${src} LIBS ${ARG_LIBS})
+  endforeach()
+endfunction()
