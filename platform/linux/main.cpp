@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "logger/ConsoleLogger.h"
+
 int main(int argc, char** argv)
 {
     std::string resources = "resources";
@@ -15,8 +17,10 @@ int main(int argc, char** argv)
             documents = argv[++i];
         }
     }
-    std::printf("client: starting with resources '%s', documents '%s'\n",
-                resources.c_str(), documents.c_str());
-    std::printf("client: nothing to run yet, exiting\n");
+    cobra_win::ConsoleLogger console;
+    const std::string line = "client: starting with resources '" + resources + "', documents '" +
+                             documents + "'; nothing to run yet, exiting\n";
+    console.write(line.c_str());
+    std::fflush(stdout);
     return 0;
 }
