@@ -20,6 +20,7 @@ void EventSystem::Destroy()
 {
     m_Listeners.clear();
     m_CallbackKeys.clear();
+    m_Queue.clear();
     LoggerSystem::LogInfo("Destroy EventSystem Success\n");
 }
 
