@@ -465,3 +465,31 @@ TEST_F(VariableSystemTest, MissingOrForeignFilesLeaveTheSourceEmpty)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShippedConfigurationTest, ReadsAsSettings)
+{
+    TempDir documents;
+    PlatformPaths::SetResourceDir(std::string(CLIENT_SOURCE_DIR) + "/resources");
+    PlatformPaths::SetDocumentDir(documents.Path());
+
+    VariableSystem store;
+    store.Init();
+    int fps = 0;
+    EXPECT_TRUE(store.GetVariable(3, "SYS", "FPS", &fps));
+    EXPECT_EQ(30, fps);
+    char key[256] = "";
+    EXPECT_TRUE(store.GetVariable(3, "SYS", "DataEncryptionKey", key, sizeof(key)));
+    int level = -1;
+    EXPECT_TRUE(store.GetVariable(1, "Log", "ConsoleLogLevel", &level));
+    EXPECT_TRUE(store.GetVariable(1, "Log", "FileLogLevel", &level));
+    int shakes = 0;
+    EXPECT_TRUE(store.GetVariable(6, "BATTLE", "SHAKECOUNT", &shakes));
+    EXPECT_EQ(3, shakes);
+
+    PlatformPaths::SetResourceDir("");
+    PlatformPaths::SetDocumentDir("");
+}
+
+} // namespace
