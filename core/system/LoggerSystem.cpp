@@ -94,6 +94,15 @@ bool LoggerSystem::Init()
         pVariables->GetVariable(source, "Log", "FileLogMaxSize", &maxSize);
     }
 
+    // The file stays in the documents folder: a name or extension with a
+    // path in it gives way to the default.
+    if (strchr(fileName, '/') != nullptr) {
+        strcpy(fileName, "TarnhollowApp");
+    }
+    if (strchr(extName, '/') != nullptr) {
+        strcpy(extName, "lc");
+    }
+
     m_bConsoleOn = consoleOn;
     m_iConsoleLevel = ClampLevel(consoleLevel);
     m_bFileOn = fileOn;

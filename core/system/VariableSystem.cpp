@@ -57,24 +57,37 @@ bool SameSection(std::string_view a, const char* b)
     return b[i] == 0;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<char>* pOut)
+enum ReadResult
+{
+    READ_OK,
+    READ_MISSING, // cannot be opened, or empty
+    READ_TOO_LARGE,
+    READ_FAILED,
+};
+
+ReadResult ReadWholeFile(const std::string& path, std::vector<char>* pOut)
 {
     FILE* pFile = fopen(path.c_str(), "rb");
     if (pFile == nullptr) {
-        return false;
+        return READ_MISSING;
     }
-    bool ok = false;
+    ReadResult result = READ_FAILED;
     if (fseek(pFile, 0, SEEK_END) == 0) {
         const long size = ftell(pFile);
-        if (size > 0 && size <= kMaxConfigFileSize && fseek(pFile, 0, SEEK_SET) == 0) {
-            pOut->assign(static_cast<size_t>(size) + 1, 0);
-            ok = fread(pOut->data(), 1, static_cast<size_t>(size), pFile) == static_cast<size_t>(size);
+        if (size == 0) {
+            result = READ_MISSING;
         } else if (size > kMaxConfigFileSize) {
             LoggerSystem::LogError("VariableSystem: %s is too large (%ld bytes), not read\n", path.c_str(), size);
+            result = READ_TOO_LARGE;
+        } else if (size > 0 && fseek(pFile, 0, SEEK_SET) == 0) {
+            pOut->assign(static_cast<size_t>(size) + 1, 0);
+            if (fread(pOut->data(), 1, static_cast<size_t>(size), pFile) == static_cast<size_t>(size)) {
+                result = READ_OK;
+            }
         }
     }
     fclose(pFile);
-    return ok;
+    return result;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& text)
@@ -210,7 +223,13 @@ bool VariableSystem::ParseConfigFile(int source, const char* pFileName)
     }
     const std::string path = SourcePath(source, pFileName);
     std::vector<char> bytes;
-    if (!ReadWholeFile(path, &bytes)) {
+    const ReadResult read = ReadWholeFile(path, &bytes);
+    if (read != READ_OK) {
+        if (read == READ_TOO_LARGE && source == SOURCE_ACCOUNT) {
+            // Not an account file; move it aside rather than overwrite it at
+            // the next change.
+            rename(path.c_str(), (path + ".bad").c_str());
+        }
         return false;
     }
 

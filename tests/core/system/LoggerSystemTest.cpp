@@ -167,6 +167,28 @@ TEST_F(LoggerSystemTest, LogFileIsNamedAfterTheStartingDayAndAppended)
     EXPECT_EQ("[INFO]14:03:09 : next day\n", ReadFile(LogFile("Client-20260313.log")));
 }
 
+TEST_F(LoggerSystemTest, LogFileStaysInTheDocumentsFolder)
+{
+    struct Case
+    {
+        const char* name;
+        const char* ext;
+        const char* file;
+    } cases[] = {
+        {"../escape", "lc", "TarnhollowApp-20260312.lc"},
+        {"/tmp/abs", "txt", "TarnhollowApp-20260312.txt"},
+        {"Client", "x/../../y", "Client-20260312.lc"},
+    };
+    for (const Case& c : cases) {
+        WriteLogConfig(std::string("<FileLogMode value=\"1\" /><FileLogName value=\"") + c.name +
+                       "\" /><FileLogExtName value=\"" + c.ext + "\" />");
+        Start();
+        LoggerSystem::LogInfo("%s\n", c.name);
+        Stop();
+        EXPECT_EQ(std::string("[INFO]14:03:09 : ") + c.name + "\n", ReadFile(LogFile(c.file))) << c.name;
+    }
+}
+
 TEST_F(LoggerSystemTest, WithoutConfigurationNothingIsWritten)
 {
     Start();

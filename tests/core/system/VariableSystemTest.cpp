@@ -186,6 +186,20 @@ TEST_F(VariableSystemTest, DamagedAccountFileIsKeptAsideBeforeItIsRewritten)
     EXPECT_EQ(damaged, ReadFile(AccountPath() + ".bad"));
 }
 
+TEST_F(VariableSystemTest, OversizedAccountFileIsMovedAsideUnread)
+{
+    folders.documents.Write("account.xml", "<ACCOUNT><username value=\"hero\" /></ACCOUNT>");
+    std::filesystem::resize_file(AccountPath(), 64u * 1024 * 1024);
+
+    VariableSystem store;
+    store.Init();
+    char value[8] = "";
+    EXPECT_FALSE(store.GetVariable(4, "ACCOUNT", "username", value, sizeof(value)));
+    EXPECT_EQ(64u * 1024 * 1024, std::filesystem::file_size(AccountPath() + ".bad"));
+    EXPECT_TRUE(store.SetVariable(4, "ACCOUNT", "password", "new"));
+    EXPECT_EQ(64u * 1024 * 1024, std::filesystem::file_size(AccountPath() + ".bad"));
+}
+
 TEST_F(VariableSystemTest, LookupMatchesSourceAndKeyExactlyAndSectionWithoutCase)
 {
     VariableSystem store;
