@@ -1,0 +1,31 @@
+#include "SceneDataManager.h"
+
+const TableColumns<SceneData>& SceneData::Columns()
+{
+    static const TableColumns<SceneData> columns = {
+        SkipInt(),
+        Col<&SceneData::mMapId>(),
+        Col<&SceneData::mMissionId>(),
+        Col<&SceneData::mGridOriginA>(),
+        Col<&SceneData::mGridOriginB>(),
+        Col<&SceneData::mSceneFolder>(),
+        Col<&SceneData::mMissionPath>(),
+        Col<&SceneData::mBattleBackground>(),
+        Col<&SceneData::mMusicFile>(),
+    };
+    return columns;
+}
+
+SceneDataManager::SceneDataManager(bool loadFromDB, bool encrypted) : TableDataManager(loadFromDB, encrypted, "scene")
+{
+}
+
+SceneData* SceneDataManager::GetSceneData(int mapId, int missionId) const
+{
+    for (SceneData* row : m_Store.Items()) {
+        if (row->mMapId == mapId && row->mMissionId == missionId) {
+            return row;
+        }
+    }
+    return nullptr;
+}
