@@ -11,6 +11,11 @@
 #include "logger/ConsoleLogger.h"
 #include "logger/ILogger.h"
 
+#if __has_include("cocos2d.h")
+#include "cocos2d.h"
+#define LOGGER_HAS_ENGINE_LOG 1
+#endif
+
 namespace {
 
 const char* const kPrefixes[] = {
@@ -51,6 +56,27 @@ public:
 private:
     cobra_win::FileLoader m_File;
 };
+
+#ifdef LOGGER_HAS_ENGINE_LOG
+// The engine's log lines come without a line feed; they are logged at INFO.
+void LogEngineLine(const char* pFormat, ...) LOGGER_PRINTF_FORMAT(1, 2);
+
+void LogEngineLine(const char* pFormat, ...)
+{
+    va_list args;
+    va_start(args, pFormat);
+    LoggerSystem::LogV(LoggerSystem::LEVEL_INFO, pFormat, args);
+    va_end(args);
+}
+
+void EngineLogSink(const char* pText)
+{
+    LogEngineLine("%s\n", pText ? pText : "");
+}
+
+bool g_bEngineSinkInstalled = false;
+cocos2d::CCLogSink g_PreviousEngineSink = nullptr;
+#endif
 
 int ClampLevel(int level)
 {
@@ -120,6 +146,13 @@ bool LoggerSystem::Init()
     if (m_bConsoleOn) {
         m_pConsoleLogger = new cobra_win::ConsoleLogger;
     }
+#ifdef LOGGER_HAS_ENGINE_LOG
+    // The engine's own log lines go through this logger from now on.
+    if (!g_bEngineSinkInstalled) {
+        g_PreviousEngineSink = cocos2d::CCSetLogSink(EngineLogSink);
+        g_bEngineSinkInstalled = true;
+    }
+#endif
     return true;
 }
 
@@ -129,6 +162,13 @@ void LoggerSystem::Tick()
 
 void LoggerSystem::Destroy()
 {
+#ifdef LOGGER_HAS_ENGINE_LOG
+    if (g_bEngineSinkInstalled) {
+        cocos2d::CCSetLogSink(g_PreviousEngineSink);
+        g_bEngineSinkInstalled = false;
+        g_PreviousEngineSink = nullptr;
+    }
+#endif
     delete m_pConsoleLogger;
     m_pConsoleLogger = nullptr;
     delete m_pFileLogger;

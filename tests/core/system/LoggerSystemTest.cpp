@@ -251,3 +251,26 @@ TEST_F(LoggerSystemTest, TextIsLoggedWithoutFormatting)
 }
 
 } // namespace
+
+#if __has_include("cocos2d.h")
+#include "cocos2d.h"
+
+namespace {
+
+TEST_F(LoggerSystemTest, EngineLogLinesGoThroughTheLoggerWhileItLives)
+{
+    WriteLogConfig("<ConsoleLogMode value=\"1\" /><FileLogMode value=\"1\" /><FileLogLevel value=\"3\" />");
+    Start();
+    ::testing::internal::CaptureStdout();
+    cocos2d::CCLog("texture %s missing", "a.png");
+    EXPECT_EQ("[INFO]14:03:09 : texture a.png missing\n", ::testing::internal::GetCapturedStdout());
+    Stop();
+    EXPECT_EQ("", ReadFile(LogFile()));
+
+    ::testing::internal::CaptureStdout();
+    cocos2d::CCLog("after the logger");
+    EXPECT_EQ("after the logger\n", ::testing::internal::GetCapturedStdout());
+}
+
+} // namespace
+#endif
