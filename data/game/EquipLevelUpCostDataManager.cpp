@@ -1,0 +1,23 @@
+#include "EquipLevelUpCostDataManager.h"
+
+const TableColumns<EquipLevelUpCostData>& EquipLevelUpCostData::Columns()
+{
+    static const TableColumns<EquipLevelUpCostData> columns = {
+        SkipInt(),
+        Col<&EquipLevelUpCostData::duanZaoCostType>(),
+        Col<&EquipLevelUpCostData::level>(),
+        SkipText(128),
+        Col<&EquipLevelUpCostData::cost>(),
+    };
+    return columns;
+}
+
+EquipLevelUpCostData* EquipLevelUpCostDataManager::GetEquipLevelUpCostData(int duanZaoCostType, int level)
+{
+    for (EquipLevelUpCostData* row : m_Store.Items()) {
+        if (row->duanZaoCostType == duanZaoCostType && row->level == level) {
+            return row;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,31 @@
+#include "StoryAttackInfoDataManager.h"
+
+const TableColumns<StoryAttackInfoData>& StoryAttackInfoData::Columns()
+{
+    static const TableColumns<StoryAttackInfoData> columns = {
+        SkipInt(),
+        Col<&StoryAttackInfoData::groupId>(),
+        Col<&StoryAttackInfoData::isSolider>(),
+        Col<&StoryAttackInfoData::cloum>(),
+        Col<&StoryAttackInfoData::row>(),
+        Col<&StoryAttackInfoData::harmValue>(),
+        Col<&StoryAttackInfoData::levelHp>(),
+        Col<&StoryAttackInfoData::levelHpPercen>(),
+        Col<&StoryAttackInfoData::isCrit>(),
+        Col<&StoryAttackInfoData::isDodge>(),
+        Col<&StoryAttackInfoData::isParry>(),
+        Col<&StoryAttackInfoData::buffGroupId>(),
+    };
+    return columns;
+}
+
+std::vector<StoryAttackInfoData*> StoryAttackInfoDataManager::GetStoryAttackInfoListById(int group)
+{
+    std::vector<StoryAttackInfoData*> rows;
+    for (StoryAttackInfoData* row : m_Store.Items()) {
+        if (row->groupId == group) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}

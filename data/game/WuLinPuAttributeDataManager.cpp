@@ -1,0 +1,32 @@
+#include "WuLinPuAttributeDataManager.h"
+
+const TableColumns<WuLinPuAttributeData>& WuLinPuAttributeData::Columns()
+{
+    static const TableColumns<WuLinPuAttributeData> columns = {
+        SkipInt(),
+        Col<&WuLinPuAttributeData::mAttType>(),
+        Col<&WuLinPuAttributeData::mAttLevel>(),
+        Col<&WuLinPuAttributeData::mAttDes>(),
+        Col<&WuLinPuAttributeData::mHpAdded>(),
+        Col<&WuLinPuAttributeData::mAttackAdded>(),
+        Col<&WuLinPuAttributeData::mDefenseAdded>(),
+        Col<&WuLinPuAttributeData::mWisdomAdded>(),
+        Col<&WuLinPuAttributeData::mAgileAdded>(),
+        SkipInt(),
+        SkipInt(),
+        SkipInt(),
+        SkipInt(),
+        SkipInt(),
+    };
+    return columns;
+}
+
+WuLinPuAttributeData* WuLinPuAttributeDataManager::GetWuLinPuAttributeData(int type, int level)
+{
+    for (WuLinPuAttributeData* row : m_Store.Items()) {
+        if (row->mAttType == type && row->mAttLevel == level) {
+            return row;
+        }
+    }
+    return nullptr;
+}
