@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,6 +57,13 @@ struct IrregularRequest {
   int packRetType;
 };
 const IrregularRequest kIrregular[] = {
+    {"CS20423", "CS20423_PacketTyper", 20423, "CS20424_PacketRetTyper", 20424},
+    {"CS20905", "CS20905_PacketTyper", 20905, "CS20905_PacketRetTyper", 20206},
+    {"CS20911", "CS20911_PacketTyper", 20911, "CS20911_PacketRetTyper", 20902},
+    {"CS20913", "CS20913_PacketTyper", 20913, "CS20913_PacketRetTyper", 20902},
+    {"CS21037", "CS21033_PacketTyper", 21037, "CS21037_PacketRetTyper", 21038},
+    {"CS21039", "CS21033_PacketTyper", 21039, "CS21039_PacketRetTyper", 21040},
+    {"CS21079", "CS21079_PacketTyper", 21079, "CS21080_PacketRetTyper", 21080},
     {"CS21405", "CS21401_PacketTyper", 21405, "CS21405_PacketRetTyper", 21406},
     {"CS21601", "CS21601_PacketTyper", 21601, "CS21602_PacketRetTyper", 21602},
     {"CS21025", "CS21023_PacketTyper", 21025, "CS21025_PacketRetTyper", 21026},
@@ -65,6 +73,27 @@ const IrregularRequest kIrregular[] = {
 
 // Reply types that name no message of the schema.
 const std::set<int> kRepliesWithoutMessage = {22016, 22809, 23010};
+
+// Neighbours that fix where runs of messages stand in the file.
+TEST(SchemaLint, DeclarationOrder) {
+  const FileDescriptor* file = SchemaFile();
+  EXPECT_EQ(file->message_type_count(), 474);
+  auto index = [file](const char* name) {
+    const Descriptor* m = file->FindMessageTypeByName(name);
+    EXPECT_NE(m, nullptr) << name;
+    return m == nullptr ? -1 : m->index();
+  };
+  EXPECT_EQ(index("CS19998"), 0);
+  EXPECT_EQ(index("CS20601"), 111);
+  const std::pair<const char*, const char*> neighbours[] = {
+      {"SC20506", "CS20601"}, {"SC20602", "PB_Item"},  {"PB_AttendantHp", "CS20801"},
+      {"SC20822", "CS20901"}, {"SC22018", "CS22101"}, {"SC22232", "CS22401"},
+      {"SC22202", "PB_Suggest"}, {"SC22216", "PB_Player_GM"}, {"SC22226", "PB_GM_Task"},
+  };
+  for (const auto& n : neighbours) EXPECT_EQ(index(n.first) + 1, index(n.second)) << n.first << " " << n.second;
+  EXPECT_EQ(index("CS20801"), 118);
+  EXPECT_EQ(index("SC20822"), 139);
+}
 
 TEST(SchemaLint, FileLevelShape) {
   const FileDescriptor* file = SchemaFile();
@@ -200,6 +229,13 @@ TEST(SchemaLint, DocumentedFieldNumbers) {
       {"PB_Attendant", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
       {"PB_Attendant_brief", {1, 2}},
       {"PB_Troop", {2, 3}},
+      {"PB_Be_Attack", {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12}},
+      {"CS20311", {5, 6, 7, 8, 9}},
+      {"CS22009", {2}},
+      {"CS22209", {1, 2, 3, 4, 5, 6}},
+      {"PB_Suggest", {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"PB_GM_Task", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"CS22227", {}},
   };
   const FileDescriptor* file = SchemaFile();
   for (const auto& c : cases) {
@@ -210,6 +246,25 @@ TEST(SchemaLint, DocumentedFieldNumbers) {
     for (int f = 0; f < m->field_count(); ++f) numbers.push_back(m->field(f)->number());
     EXPECT_EQ(numbers, c.numbers);
   }
+}
+
+// The administration families number their fields 1, 2, 3 ... without gaps.
+TEST(SchemaLint, AdministrationFieldsHaveNoGaps) {
+  const FileDescriptor* file = SchemaFile();
+  int checked = 0;
+  for (int i = 0; i < file->message_type_count(); ++i) {
+    const Descriptor* m = file->message_type(i);
+    const std::string& name = m->name();
+    bool admin = name == "PB_Suggest" || name == "PB_Player_GM" || name == "PB_GM_Task";
+    if (IsRequest(name) || IsReply(name)) {
+      const int family = NumberOf(name) / 100;
+      admin = family == 206 || family == 208 || family == 221 || family == 222;
+    }
+    if (!admin) continue;
+    ++checked;
+    for (int f = 0; f < m->field_count(); ++f) EXPECT_EQ(m->field(f)->number(), f + 1) << name;
+  }
+  EXPECT_EQ(checked, 61);
 }
 
 }  // namespace
