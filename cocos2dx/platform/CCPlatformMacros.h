@@ -1,0 +1,89 @@
+#ifndef __CC_PLATFORM_MACROS_H__
+#define __CC_PLATFORM_MACROS_H__
+
+#include <cstddef>
+
+#define NS_CC_BEGIN namespace cocos2d {
+#define NS_CC_END }
+#define USING_NS_CC using namespace cocos2d
+#define NS_CC_EXT_BEGIN namespace cocos2d { namespace extension {
+#define NS_CC_EXT_END } }
+
+#define CC_DLL
+
+#ifndef NULL
+#define NULL 0
+#endif
+
+#define CC_UNUSED_PARAM(unusedparam) (void)(unusedparam)
+
+#define CC_SAFE_DELETE(p) do { delete (p); (p) = NULL; } while (0)
+#define CC_SAFE_DELETE_ARRAY(p) do { delete[] (p); (p) = NULL; } while (0)
+#define CC_SAFE_FREE(p) do { if (p) { free(p); (p) = NULL; } } while (0)
+#define CC_SAFE_RELEASE(p) do { if (p) { (p)->release(); } } while (0)
+#define CC_SAFE_RELEASE_NULL(p) do { if (p) { (p)->release(); (p) = NULL; } } while (0)
+#define CC_SAFE_RETAIN(p) do { if (p) { (p)->retain(); } } while (0)
+#define CC_BREAK_IF(cond) if (cond) break
+
+#define CC_SYNTHESIZE_READONLY(varType, varName, funName) \
+protected: varType varName; \
+public: virtual varType get##funName(void) const { return varName; }
+
+#define CC_SYNTHESIZE_READONLY_PASS_BY_REF(varType, varName, funName) \
+protected: varType varName; \
+public: virtual const varType& get##funName(void) const { return varName; }
+
+#define CC_SYNTHESIZE(varType, varName, funName) \
+protected: varType varName; \
+public: virtual varType get##funName(void) const { return varName; } \
+public: virtual void set##funName(varType var) { varName = var; }
+
+#define CC_SYNTHESIZE_PASS_BY_REF(varType, varName, funName) \
+protected: varType varName; \
+public: virtual const varType& get##funName(void) const { return varName; } \
+public: virtual void set##funName(const varType& var) { varName = var; }
+
+#define CC_SYNTHESIZE_RETAIN(varType, varName, funName) \
+private: varType varName; \
+public: virtual varType get##funName(void) const { return varName; } \
+public: virtual void set##funName(varType var) \
+{ \
+    if (varName != var) \
+    { \
+        CC_SAFE_RETAIN(var); \
+        CC_SAFE_RELEASE(varName); \
+        varName = var; \
+    } \
+}
+
+#define CC_PROPERTY_READONLY(varType, varName, funName) \
+protected: varType varName; \
+public: virtual varType get##funName(void);
+
+#define CC_PROPERTY(varType, varName, funName) \
+protected: varType varName; \
+public: virtual varType get##funName(void); \
+public: virtual void set##funName(varType var);
+
+#define CC_PROPERTY_PASS_BY_REF(varType, varName, funName) \
+protected: varType varName; \
+public: virtual const varType& get##funName(void); \
+public: virtual void set##funName(const varType& var);
+
+/** create() for classes whose init() takes no argument. */
+#define CREATE_FUNC(__TYPE__) \
+static __TYPE__* create() \
+{ \
+    __TYPE__* pRet = new __TYPE__(); \
+    if (pRet->init()) \
+    { \
+        pRet->autorelease(); \
+        return pRet; \
+    } \
+    delete pRet; \
+    return NULL; \
+}
+
+#define NODE_FUNC(__TYPE__) CREATE_FUNC(__TYPE__)
+
+#endif // __CC_PLATFORM_MACROS_H__
