@@ -6,6 +6,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/unknown_field_set.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -388,13 +390,29 @@ TEST(WireFormat, RecordLayoutsDoNotInterchange) {
   EXPECT_EQ(brief.id(), 10001);
 }
 
-TEST(WireFormat, TextsAreNotCheckedForUtf8) {
+std::vector<std::string>* g_logged = nullptr;
+void CaptureLog(google::protobuf::LogLevel, const char*, int, const std::string& message) {
+  if (g_logged != nullptr) g_logged->push_back(message);
+}
+
+TEST(WireFormat, TextsAreNotCheckedForUtf8AndNothingIsLogged) {
+  std::vector<std::string> logged;
+  g_logged = &logged;
+  google::protobuf::LogHandler* previous = google::protobuf::SetLogHandler(&CaptureLog);
+
   const std::string raw("\xff\xfe\x00\x80", 4);
   SC20000 error;
   error.set_errormsg(raw);
   SC20000 back;
-  ASSERT_TRUE(back.ParseFromString(error.SerializeAsString()));
+  EXPECT_TRUE(back.ParseFromString(error.SerializeAsString()));
   EXPECT_EQ(back.errormsg(), raw);
+  SC20002 login;
+  login.add_name(raw);
+  EXPECT_TRUE(login.ParseFromString(login.SerializeAsString()));
+
+  google::protobuf::SetLogHandler(previous);
+  g_logged = nullptr;
+  EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 }  // namespace
