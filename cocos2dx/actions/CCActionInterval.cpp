@@ -379,34 +379,25 @@ void CCRepeat::update(float dt)
         return;
     }
 
-    if (dt >= m_fNextDt)
+    // Finish every repetition that has ended by now (all of them at the end),
+    // restarting the inner action only when another repetition follows, so
+    // that relative actions are never applied once too often.
+    float slice = m_pInnerAction->getDuration() / m_fDuration;
+    while (m_uTotal < m_uTimes && (dt >= 1.0f || dt > m_fNextDt))
     {
-        while (dt > m_fNextDt && m_uTotal < m_uTimes)
+        m_pInnerAction->update(1.0f);
+        m_pInnerAction->stop();
+        m_uTotal++;
+        if (m_uTotal < m_uTimes)
         {
-            m_pInnerAction->update(1.0f);
-            m_uTotal++;
-            m_pInnerAction->stop();
             m_pInnerAction->startWithTarget(m_pTarget);
-            m_fNextDt += m_pInnerAction->getDuration() / m_fDuration;
-        }
-        // The end: count the last repetition that ends exactly at t = 1.
-        if (dt >= 1.0f && m_uTotal < m_uTimes)
-        {
-            m_uTotal++;
-        }
-        if (m_uTotal == m_uTimes)
-        {
-            m_pInnerAction->update(1.0f);
-            m_pInnerAction->stop();
-        }
-        else
-        {
-            m_pInnerAction->update(dt - (m_fNextDt - m_pInnerAction->getDuration() / m_fDuration));
+            m_fNextDt += slice;
         }
     }
-    else
+    if (m_uTotal < m_uTimes)
     {
-        m_pInnerAction->update(std::fmod(dt * m_uTimes, 1.0f));
+        float local = (dt - (m_fNextDt - slice)) / slice;
+        m_pInnerAction->update(MAX(0.0f, MIN(1.0f, local)));
     }
 }
 
