@@ -30,56 +30,62 @@ mkdir -p "$out/resource/data" "$out/resource/layout"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# SQL text literal and identifier quoting.
-sql_text() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/''/g")"; }
-sql_name() { printf '"%s"' "$(printf '%s' "$1" | sed 's/"/""/g')"; }
-
-# The database name of a table file when it differs from the file's stem.
-db_name() {
-    case "$1" in
-        money_tree_use_cost) echo moneytreeusecost ;;
-        money_tree_get_yinliang) echo moneytreegetmoney ;;
-        equip_zhuling_exp) echo equipzhulingexp ;;
-        equip_jinglian_cost) echo equipjingliancost ;;
-        lottery_reward_preview) echo lotteryrewardpreview ;;
-        *) echo "$1" ;;
-    esac
-}
+# One awk program writes each SQL script; names are quoted as identifiers
+# (inner " doubled) and paths as text literals (inner ' doubled).
+quote_awk='
+function ident(s) { gsub(/"/, "\"\"", s); return "\"" s "\"" }
+function text(s) { gsub(/'"'"'/, "'"'"''"'"'", s); return "'"'"'" s "'"'"'" }
+'
 
 # --- game.data ---------------------------------------------------------------
-: > "$tmp/game.sql"
-echo "BEGIN;" >> "$tmp/game.sql"
-for file in "$root"/resource/data/*.txt; do
-    [ -f "$file" ] || continue
-    stem=$(basename "$file" .txt)
-    name=$(sql_name "$(db_name "$stem")")
-    echo "CREATE TABLE $name(data BLOB);" >> "$tmp/game.sql"
-    echo "INSERT INTO $name VALUES(readfile($(sql_text "$file")));" >> "$tmp/game.sql"
-done
-echo "COMMIT;" >> "$tmp/game.sql"
+# A table is named by its file's stem, except where the database name differs.
+awk "$quote_awk"'
+BEGIN {
+    rename["money_tree_use_cost"] = "moneytreeusecost"
+    rename["money_tree_get_yinliang"] = "moneytreegetmoney"
+    rename["equip_zhuling_exp"] = "equipzhulingexp"
+    rename["equip_jinglian_cost"] = "equipjingliancost"
+    rename["lottery_reward_preview"] = "lotteryrewardpreview"
+    print "BEGIN;"
+    for (i = 1; i < ARGC; i++) {
+        file = ARGV[i]
+        stem = file
+        sub(/.*\//, "", stem)
+        sub(/\.txt$/, "", stem)
+        name = (stem in rename) ? rename[stem] : stem
+        print "CREATE TABLE " ident(name) "(data BLOB);"
+        print "INSERT INTO " ident(name) " VALUES(readfile(" text(file) "));"
+    }
+    print "COMMIT;"
+    exit
+}' "$root"/resource/data/*.txt > "$tmp/game.sql"
 sqlite3 -bail "$tmp/game.data" < "$tmp/game.sql"
 
 # --- ui.data -----------------------------------------------------------------
 # Window rows: after the header, up to the first line shorter than 2
-# characters; column 9 is the layout file, column 10 the layout name.
-: > "$tmp/ui.sql"
-echo "BEGIN;" >> "$tmp/ui.sql"
+# characters; column 9 is the layout file, column 10 the layout name. A
+# layout name shared by two windows is stored once.
 if [ -f "$windows" ]; then
-    tr -d '\r' < "$windows" | awk -F '\t' 'NR == 1 { next } length($0) < 2 { exit } { print $9 "\t" $10 }' |
-    while IFS="$(printf '\t')" read -r layout_file layout_name; do
-        [ -n "$layout_name" ] || continue
-        if [ ! -f "$root/$layout_file" ]; then
-            echo "$0: layout file $root/$layout_file is missing" >&2
-            exit 1
-        fi
-        name=$(sql_name "$layout_name")
-        # A layout name shared by two windows is stored once.
-        echo "CREATE TABLE IF NOT EXISTS $name(data BLOB);" >> "$tmp/ui.sql"
-        echo "DELETE FROM $name;" >> "$tmp/ui.sql"
-        echo "INSERT INTO $name VALUES(readfile($(sql_text "$root/$layout_file")));" >> "$tmp/ui.sql"
-    done
+    tr -d '\r' < "$windows" | awk -F '\t' -v root="$root" "$quote_awk"'
+    BEGIN { print "BEGIN;" }
+    NR == 1 { next }
+    length($0) < 2 { exit }
+    $10 != "" && !($10 in seen) {
+        seen[$10] = 1
+        file = root "/" $9
+        if ((getline probe < file) < 0) {
+            print "layout file " file " is missing" > "/dev/stderr"
+            failed = 1
+            exit
+        }
+        close(file)
+        print "CREATE TABLE " ident($10) "(data BLOB);"
+        print "INSERT INTO " ident($10) " VALUES(readfile(" text(file) "));"
+    }
+    END { if (failed) exit 1; print "COMMIT;" }' > "$tmp/ui.sql"
+else
+    printf 'BEGIN;\nCOMMIT;\n' > "$tmp/ui.sql"
 fi
-echo "COMMIT;" >> "$tmp/ui.sql"
 sqlite3 -bail "$tmp/ui.data" < "$tmp/ui.sql"
 
 mv -f "$tmp/game.data" "$out/resource/data/game.data"
