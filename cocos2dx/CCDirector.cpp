@@ -376,7 +376,12 @@ void CCDirector::purgeDirector()
     CC_SAFE_RELEASE_NULL(m_pNotificationNode);
 
     stopAnimation();
-    m_pobOpenGLView = NULL;
+    if (m_pobOpenGLView)
+    {
+        // The view must not keep handing touches to a dispatcher about to go.
+        m_pobOpenGLView->setTouchDelegate(NULL);
+        m_pobOpenGLView = NULL;
+    }
     if (s_SharedDirector == this)
     {
         s_SharedDirector = NULL;
