@@ -7,10 +7,12 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/message.h>
 
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <utility>
 #include <set>
 #include <string>
@@ -246,6 +248,31 @@ TEST(SchemaLint, DocumentedFieldNumbers) {
     for (int f = 0; f < m->field_count(); ++f) numbers.push_back(m->field(f)->number());
     EXPECT_EQ(numbers, c.numbers);
   }
+}
+
+// Every type of the file has its generated class registered with the factory:
+// the prototype is the class's default instance, empty, with working reflection.
+TEST(SchemaLint, EveryTypeHasARegisteredEmptyPrototype) {
+  const FileDescriptor* file = SchemaFile();
+  auto* factory = google::protobuf::MessageFactory::generated_factory();
+  for (int i = 0; i < file->message_type_count(); ++i) {
+    const Descriptor* d = file->message_type(i);
+    SCOPED_TRACE(d->name());
+    const google::protobuf::Message* prototype = factory->GetPrototype(d);
+    ASSERT_NE(prototype, nullptr);
+    EXPECT_EQ(prototype->GetDescriptor(), d);
+    EXPECT_EQ(prototype->GetTypeName(), d->name());
+    ASSERT_NE(prototype->GetReflection(), nullptr);
+    EXPECT_EQ(prototype->ByteSizeLong(), 0u);
+    EXPECT_TRUE(prototype->IsInitialized());
+    std::unique_ptr<google::protobuf::Message> fresh(prototype->New());
+    EXPECT_EQ(fresh->GetDescriptor(), d);
+    std::vector<const FieldDescriptor*> present;
+    prototype->GetReflection()->ListFields(*prototype, &present);
+    EXPECT_TRUE(present.empty());
+  }
+  EXPECT_EQ(factory->GetPrototype(CS20017::descriptor()), &CS20017::default_instance());
+  EXPECT_EQ(factory->GetPrototype(SC20004::descriptor()), &SC20004::default_instance());
 }
 
 // The administration families number their fields 1, 2, 3 ... without gaps.
