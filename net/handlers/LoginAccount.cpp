@@ -1,0 +1,6 @@
+#include "LoginAccount.h"
+
+LoginAccountFacts ReadLoginAccountFacts()
+{
+    return LoginAccountFacts();
+}

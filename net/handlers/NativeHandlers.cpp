@@ -1,0 +1,8 @@
+#include "NativeHandlers.h"
+
+#include "PacketFactoryManager.h"
+
+void RegisterNativePacketFactories(PacketFactoryManager& manager)
+{
+    (void)manager;
+}
