@@ -275,6 +275,31 @@ TEST(SchemaLint, EveryTypeHasARegisteredEmptyPrototype) {
   EXPECT_EQ(factory->GetPrototype(SC20004::descriptor()), &SC20004::default_instance());
 }
 
+// Classes whose default instance links records: exactly those with a singular
+// record field; 48 such fields in 36 classes.
+TEST(SchemaLint, SingularRecordFields) {
+  const std::set<std::string> expected = {
+      "SC20004", "PB_Attendant", "SC20102", "SC20206", "CS20303", "PB_Troops", "SC20308", "PB_Be_Attack",
+      "SC20402", "SC20404", "PB_WillMovePoint", "SC20418", "SC20420", "SC20704", "PB_AttendantHp", "CS20901",
+      "PB_SellItem", "CS22009", "SC22010", "SC22014", "SC22018", "PB_Equip", "SC21016", "SC21018",
+      "SC21022", "SC21024", "SC21026", "SC21074", "PB_ShopSaleGoods", "SC20812", "SC20816", "SC20818",
+      "SC22202", "SC22208", "PB_Player_GM", "SC22226"};
+  const FileDescriptor* file = SchemaFile();
+  std::set<std::string> found;
+  int fields = 0;
+  for (int i = 0; i < file->message_type_count(); ++i) {
+    const Descriptor* m = file->message_type(i);
+    for (int f = 0; f < m->field_count(); ++f) {
+      if (m->field(f)->type() == FieldDescriptor::TYPE_MESSAGE && !m->field(f)->is_repeated()) {
+        found.insert(m->name());
+        ++fields;
+      }
+    }
+  }
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(fields, 48);
+}
+
 // The administration families number their fields 1, 2, 3 ... without gaps.
 TEST(SchemaLint, AdministrationFieldsHaveNoGaps) {
   const FileDescriptor* file = SchemaFile();
