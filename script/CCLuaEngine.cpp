@@ -33,6 +33,17 @@ bool CCLuaEngine::init()
         return false;
     }
     m_stack->addLuaLoader(&CCLuaEngine::lua_script_loader);
+    // Script modules come from the resources only: Lua's own searchers must
+    // not pick up files or native libraries from the working directory.
+    lua_State* L = m_stack->getLuaState();
+    lua_getglobal(L, "package");
+    if (lua_istable(L, -1)) {
+        lua_pushstring(L, "");
+        lua_setfield(L, -2, "path");
+        lua_pushstring(L, "");
+        lua_setfield(L, -2, "cpath");
+    }
+    lua_pop(L, 1);
     return true;
 }
 
