@@ -179,6 +179,7 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool
     entry->priority = nPriority;
     entry->paused = bPaused;
     entry->markedForDeletion = false;
+    entry->forgotten = false;
     pTarget->retain();
     m_updateMap[pTarget] = entry;
     if (m_bUpdateHashLocked)
@@ -291,8 +292,12 @@ void CCScheduler::removeUpdateEntry(UpdateEntry* entry)
         m_pendingUpdates.erase(pos);
     }
     CCObject* target = entry->target;
+    bool forgotten = entry->forgotten;
     delete entry;
-    target->release();
+    if (!forgotten)
+    {
+        target->release();
+    }
 }
 
 void CCScheduler::unscheduleUpdateForTarget(const CCObject* pTarget)
@@ -402,6 +407,42 @@ void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
     for (size_t i = 0; i < updateTargets.size(); ++i)
     {
         unscheduleUpdateForTarget(updateTargets[i]);
+    }
+}
+
+void CCScheduler::forgetTarget(CCObject* pTarget)
+{
+    TimerEntry* entry = findTimerEntry(pTarget);
+    if (entry)
+    {
+        if (entry->currentTimer && !entry->currentTimerSalvaged)
+        {
+            entry->currentTimer->retain();
+            entry->currentTimerSalvaged = true;
+        }
+        std::vector<CCTimer*> timers;
+        timers.swap(entry->timers);
+        entry->timerIndex = -1;
+        for (size_t i = 0; i < timers.size(); ++i)
+        {
+            timers[i]->release();
+        }
+        pTarget->retain();   // taken back by the entry's removal
+        removeTimerEntry(entry);
+    }
+    UpdateEntry* update = findUpdateEntry(pTarget);
+    if (update)
+    {
+        update->forgotten = true;
+        if (m_bUpdateHashLocked)
+        {
+            update->markedForDeletion = true;
+            m_bUpdateEntriesDirty = true;
+        }
+        else
+        {
+            removeUpdateEntry(update);
+        }
     }
 }
 

@@ -107,6 +107,12 @@ public:
 
     bool isScheduled(SEL_SCHEDULE pfnSelector, CCObject* pTarget);
 
+    /**
+     * Drops everything scheduled for a target that is being destroyed without
+     * releasing it (a node deleted directly while it still had timers).
+     */
+    void forgetTarget(CCObject* pTarget);
+
     void pauseTarget(CCObject* pTarget);
     void resumeTarget(CCObject* pTarget);
     bool isTargetPaused(CCObject* pTarget);
@@ -136,6 +142,7 @@ private:
         int priority;
         bool paused;
         bool markedForDeletion;
+        bool forgotten;   // the target is gone: do not release it
     };
 
     void removeTimerEntry(TimerEntry* entry);

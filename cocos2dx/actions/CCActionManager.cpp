@@ -166,6 +166,15 @@ void CCActionManager::removeAllActions(void)
     }
 }
 
+void CCActionManager::forgetTarget(CCObject* pTarget)
+{
+    if (findEntry(pTarget))
+    {
+        pTarget->retain();   // taken back by the entry's removal
+        removeAllActionsFromTarget(pTarget);
+    }
+}
+
 void CCActionManager::removeAllActionsFromTarget(CCObject* pTarget)
 {
     if (!pTarget)

@@ -34,6 +34,8 @@ public:
     void pauseTarget(CCObject* pTarget);
     void resumeTarget(CCObject* pTarget);
     CCSet* pauseAllRunningActions();
+    /** Drops the actions of a target that is being destroyed, without releasing the target. */
+    void forgetTarget(CCObject* pTarget);
     void resumeTargets(CCSet* targetsToResume);
 
     virtual void update(float dt);

@@ -4,6 +4,7 @@
 #include "CCActionManager.h"
 #include "CCAction.h"
 #include "CCTouch.h"
+#include "CCTouchDispatcher.h"
 #include "CCProperty.h"
 #include "CCNodeProperties.h"
 #include "CCPointExtension.h"
@@ -66,6 +67,21 @@ CCNode::CCNode(void)
 
 CCNode::~CCNode(void)
 {
+    // A node deleted directly (not through release) may still be known to the
+    // engine's services: make them forget it rather than keep a dangling pointer.
+    if (m_pScheduler)
+    {
+        m_pScheduler->forgetTarget(this);
+    }
+    if (m_pActionManager)
+    {
+        m_pActionManager->forgetTarget(this);
+    }
+    if (CCDirector::hasSharedDirector())
+    {
+        CCDirector::sharedDirector()->getTouchDispatcher()->forgetObject(this);
+    }
+
     CC_SAFE_RELEASE(m_pActionManager);
     CC_SAFE_RELEASE(m_pScheduler);
     CC_SAFE_RELEASE(m_pUserObject);

@@ -18,15 +18,17 @@ void CCTouchHandler::setDelegate(CCTouchDelegate* pDelegate)
     {
         return;
     }
-    if (CCObject* obj = dynamic_cast<CCObject*>(pDelegate))
+    CCObject* obj = dynamic_cast<CCObject*>(pDelegate);
+    if (obj)
     {
         obj->retain();
     }
-    if (CCObject* old = dynamic_cast<CCObject*>(m_pDelegate))
+    if (m_pDelegateObject)
     {
-        old->release();
+        m_pDelegateObject->release();
     }
     m_pDelegate = pDelegate;
+    m_pDelegateObject = obj;
 }
 
 bool CCTouchHandler::initWithDelegate(CCTouchDelegate* pDelegate, int nPriority)
@@ -99,7 +101,7 @@ CCTargetedTouchHandler* CCTargetedTouchHandler::handlerWithDelegate(CCTouchDeleg
 // CCTouchDispatcher
 
 CCTouchDispatcher::CCTouchDispatcher()
-    : m_pTargetedHandlers(NULL), m_pStandardHandlers(NULL), m_nLocked(0), m_bDispatchEvents(true)
+    : m_pTargetedHandlers(NULL), m_pStandardHandlers(NULL), m_nLocked(0), m_bDispatchEvents(true), m_bHasForgotten(false)
 {
 }
 
@@ -272,8 +274,57 @@ void CCTouchDispatcher::setPriority(int nPriority, CCTouchDelegate* pDelegate)
     }
 }
 
+void CCTouchDispatcher::forgetObject(CCObject* pObject)
+{
+    if (!pObject || !m_pTargetedHandlers)
+    {
+        return;
+    }
+    CCArray* arrays[] = {m_pTargetedHandlers, m_pStandardHandlers};
+    for (CCArray* array : arrays)
+    {
+        for (unsigned int i = 0; i < array->count(); ++i)
+        {
+            CCTouchHandler* pHandler = static_cast<CCTouchHandler*>(array->objectAtIndex(i));
+            if (pHandler->getDelegateObject() == pObject)
+            {
+                pHandler->forgetDelegate();
+                m_bHasForgotten = true;
+            }
+        }
+    }
+    for (size_t i = 0; i < m_pending.size(); ++i)
+    {
+        if (m_pending[i].handler && m_pending[i].handler->getDelegateObject() == pObject)
+        {
+            m_pending[i].handler->forgetDelegate();
+        }
+    }
+    if (m_nLocked == 0)
+    {
+        removeForgottenHandlers(m_pTargetedHandlers);
+        removeForgottenHandlers(m_pStandardHandlers);
+        m_bHasForgotten = false;
+    }
+}
+
+void CCTouchDispatcher::removeForgottenHandlers(CCArray* pArray)
+{
+    for (unsigned int i = pArray->count(); i > 0; --i)
+    {
+        if (!static_cast<CCTouchHandler*>(pArray->objectAtIndex(i - 1))->getDelegate())
+        {
+            pArray->removeObjectAtIndex(i - 1);
+        }
+    }
+}
+
 bool CCTouchDispatcher::isRemovedDuringDispatch(CCTouchDelegate* pDelegate)
 {
+    if (!pDelegate)
+    {
+        return true;   // forgotten: its object is gone
+    }
     return !m_removedDuringDispatch.empty() &&
            std::find(m_removedDuringDispatch.begin(), m_removedDuringDispatch.end(), pDelegate) !=
                m_removedDuringDispatch.end();
@@ -281,6 +332,12 @@ bool CCTouchDispatcher::isRemovedDuringDispatch(CCTouchDelegate* pDelegate)
 
 void CCTouchDispatcher::applyPending()
 {
+    if (m_bHasForgotten)
+    {
+        removeForgottenHandlers(m_pTargetedHandlers);
+        removeForgottenHandlers(m_pStandardHandlers);
+        m_bHasForgotten = false;
+    }
     std::vector<PendingOp> ops;
     ops.swap(m_pending);
     m_removedDuringDispatch.clear();
@@ -293,7 +350,10 @@ void CCTouchDispatcher::applyPending()
         }
         else if (op.handler)
         {
-            forceAddHandler(op.handler, op.targeted ? m_pTargetedHandlers : m_pStandardHandlers);
+            if (op.handler->getDelegate())
+            {
+                forceAddHandler(op.handler, op.targeted ? m_pTargetedHandlers : m_pStandardHandlers);
+            }
             op.handler->release();
         }
         else

@@ -25,11 +25,15 @@ enum {
 class CC_DLL CCTouchHandler : public CCObject
 {
 public:
-    CCTouchHandler() : m_pDelegate(NULL), m_nPriority(0), m_nEnabledSelectors(0) {}
+    CCTouchHandler() : m_pDelegate(NULL), m_pDelegateObject(NULL), m_nPriority(0), m_nEnabledSelectors(0) {}
     virtual ~CCTouchHandler(void);
 
     CCTouchDelegate* getDelegate() { return m_pDelegate; }
     void setDelegate(CCTouchDelegate* pDelegate);
+    /** The delegate as an object (it is retained), or NULL. */
+    CCObject* getDelegateObject() { return m_pDelegateObject; }
+    /** Lets go of a delegate that is being destroyed, without releasing it. */
+    void forgetDelegate() { m_pDelegate = NULL; m_pDelegateObject = NULL; }
     int getPriority(void) { return m_nPriority; }
     void setPriority(int nPriority) { m_nPriority = nPriority; }
     int getEnabledSelectors(void) { return m_nEnabledSelectors; }
@@ -39,6 +43,7 @@ public:
     static CCTouchHandler* handlerWithDelegate(CCTouchDelegate* pDelegate, int nPriority);
 protected:
     CCTouchDelegate* m_pDelegate;
+    CCObject* m_pDelegateObject;
     int m_nPriority;
     int m_nEnabledSelectors;
 };
@@ -115,6 +120,8 @@ public:
     virtual void touchesCancelled(CCSet* touches, CCEvent* pEvent);
 
     CCTouchHandler* findHandler(CCTouchDelegate* pDelegate);
+    /** Drops the registration of an object that is being destroyed, without releasing it. */
+    void forgetObject(CCObject* pObject);
     unsigned int targetedHandlerCount() const { return m_pTargetedHandlers->count(); }
     unsigned int standardHandlerCount() const { return m_pStandardHandlers->count(); }
 
@@ -133,6 +140,7 @@ private:
     CCTouchHandler* findHandler(CCArray* pArray, CCTouchDelegate* pDelegate);
     bool isRemovedDuringDispatch(CCTouchDelegate* pDelegate);
     void applyPending();
+    void removeForgottenHandlers(CCArray* pArray);
 
     CCArray* m_pTargetedHandlers;
     CCArray* m_pStandardHandlers;
@@ -140,6 +148,7 @@ private:
     std::vector<PendingOp> m_pending;
     std::vector<CCTouchDelegate*> m_removedDuringDispatch;
     bool m_bDispatchEvents;
+    bool m_bHasForgotten;
 };
 
 NS_CC_END

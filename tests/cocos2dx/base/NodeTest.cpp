@@ -180,3 +180,32 @@ TEST_F(NodeTest, UserObjectIsRetained)
     EXPECT_EQ(1u, value->retainCount());
     value->release();
 }
+
+namespace {
+
+// A node that is also a touch delegate, as game screens are.
+struct Screen : public CCNode, public CCTouchDelegate
+{
+    void tick(float) {}
+};
+
+} // namespace
+
+TEST_F(NodeTest, DeletingANodeDirectlyLeavesNoDanglingReferences)
+{
+    Screen* screen = new Screen();
+    screen->setRunning(true);
+    screen->schedule(schedule_selector(Screen::tick));
+    screen->scheduleUpdate();
+    screen->runAction(CCRepeatForever::create(CCRotateBy::create(1.0f, 90)));
+    director()->getTouchDispatcher()->addTargetedDelegate(screen, 0, true);
+    delete screen;   // owned and deleted like a window, not released
+
+    EXPECT_EQ(0u, director()->getTouchDispatcher()->targetedHandlerCount());
+    frame(0.1f);
+    frame(0.1f);
+    int ids[] = {1};
+    float xs[] = {1}, ys[] = {1};
+    CCEGLView::sharedOpenGLView()->handleTouchesBegin(1, ids, xs, ys);
+    CCEGLView::sharedOpenGLView()->handleTouchesEnd(1, ids, xs, ys);
+}
