@@ -435,14 +435,14 @@ public:
     {
     }
 
-    void Destroy() override { m_Store.Clear(); }
-
-    // Loads into an empty container and keeps the old rows when the load fails.
-    bool Reload() override
+    // Loads the table from its source into an empty container; on success
+    // the new rows replace the old ones, on failure the old rows stay (and
+    // the partly read new ones are dropped).
+    bool Init() override
     {
         Store previous;
         previous.Swap(m_Store);
-        if (Init()) {
+        if (IDataManager::Init()) {
             previous.Clear();
             return true;
         }
@@ -450,6 +450,11 @@ public:
         m_Store.Swap(previous);
         return false;
     }
+
+    void Destroy() override { m_Store.Clear(); }
+
+    // Reads the source again; a failed reload keeps the old rows.
+    bool Reload() override { return Init(); }
 
     std::string GetName() override { return m_LoadFromDB ? m_DBName : m_FileName; }
     unsigned GetSize() override { return static_cast<unsigned>(m_Store.Count() * sizeof(Row)); }

@@ -28,6 +28,10 @@ public:
     int GetItemCount() const { return static_cast<int>(m_Store.Count()); }
     // The row at that position, or null when index is not below the count.
     LocalNotificationItemData* GetItemByIndex(int index) const { return m_Store.At(index); }
+
+    // A notification without text is refused (also one whose text column is
+    // the empty field after a trailing separator).
+    bool Varify(IData* row) override;
 };
 
 #endif

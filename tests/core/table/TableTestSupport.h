@@ -140,6 +140,33 @@ inline bool BuildDatabases(const std::string& root, const std::string& out, cons
     return std::system(command.c_str()) == 0;
 }
 
+// A table text: a header line, then one CRLF line per row of TAB-joined fields.
+inline std::string TableText(const std::vector<std::vector<std::string>>& rows)
+{
+    std::string text = "Header\r\n";
+    for (const auto& row : rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            text += (i == 0 ? "" : "\t") + row[i];
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+// A resource folder of its own, its settings and the table log.
+class TableFixture
+{
+public:
+    TableFixture() : settings(dir.Path()) {}
+
+    // Writes resource/data/<file>.
+    void Write(const std::string& file, const std::string& text) { WriteFile(dir / ("resource/data/" + file), text); }
+
+    TempDir dir;
+    Settings settings;
+    LogWatch log;
+};
+
 } // namespace table_test
 
 #endif
