@@ -6,22 +6,64 @@
 // comes last. A manager joins by replacing nullptr with
 // &CreateDBTable<ClassName> (and including its header); never move a line.
 #include "AnimationFileDataManager.h"
+#include "AttendantExpDataManager.h"
+#include "BattleTemplateDataManager.h"
 #include "BehaviorDataManager.h"
+#include "BuffEffectTemplateDataManager.h"
 #include "CardSaleDataManager.h"
+#include "CardSkillDataManager.h"
+#include "CardTemplateDataManager.h"
+#include "ClimbTowerTemplateDataManager.h"
 #include "CommonButtonDataManager.h"
 #include "EffectDataManager.h"
+#include "EnlargeBagTemplateDataManager.h"
+#include "EquipJingLianCostDataManager.h"
+#include "EquipLevelUpCostDataManager.h"
+#include "EquipTemplateDataManager.h"
+#include "EquipZhuLingExpDataManager.h"
+#include "FormationDataManager.h"
+#include "FormationSettingDataManager.h"
 #include "GlobalDataManager.h"
+#include "GrowthFundDataManager.h"
 #include "GuideDataManager.h"
 #include "HelpDataManager.h"
+#include "ItemDataManager.h"
+#include "JingMaiDataManager.h"
 #include "LevelGuideDataManager.h"
 #include "LoadingTipsDataManager.h"
 #include "LocalNotificationDataManager.h"
+#include "LotteryRewardPreviewDataManager.h"
+#include "MissionCostDataManager.h"
+#include "MissionDataManager.h"
+#include "MoneyTreeGetMoneyDataManager.h"
+#include "MoneyTreeUseCostDataManager.h"
+#include "MonsterArrayDataManager.h"
+#include "PieceTemplateDataManager.h"
 #include "PreLoadResourceDataManager.h"
+#include "RarityDataManager.h"
+#include "RewardBagLevelDataManager.h"
+#include "RewardBagLoginDataManager.h"
+#include "RewardBagSignDataManager.h"
 #include "SceneDataManager.h"
+#include "SceneRewardTemplateDataManager.h"
 #include "SelectCardDataManager.h"
+#include "SkillEffectTemplateDataManager.h"
+#include "SkillExpDataManager.h"
 #include "SoundDataManager.h"
+#include "StoryAttackInfoDataManager.h"
+#include "StoryBattleDataManager.h"
+#include "StoryBattleInfoDataManager.h"
+#include "StoryBufferInfoDataManager.h"
+#include "StrengthenCostDataManager.h"
 #include "SysLangDataManager.h"
 #include "UIWindowDataManager.h"
+#include "UpGradeCoefficientDataManager.h"
+#include "VIPPackageDataManager.h"
+#include "WuLinPuAchievementDataManager.h"
+#include "WuLinPuAttributeDataManager.h"
+#include "WuLinPuDataManager.h"
+#include "WuLinPuExpDataManager.h"
+#include "YuanTemplateDataManager.h"
 
 namespace {
 
@@ -36,56 +78,56 @@ const DBTableEntry kEntries[] = {
     {"LoadingTips", &CreateDBTable<LoadingTipsDataManager>},
     {"Behavior", &CreateDBTable<BehaviorDataManager>},
     {"Scene", &CreateDBTable<SceneDataManager>},
-    {"Item", nullptr},
-    {"MonsterArray", nullptr},
-    {"CardTemplate", nullptr},
-    {"BattleTemplate", nullptr},
-    {"SkillExp", nullptr},
-    {"Rarity", nullptr},
-    {"UpGradeCoefficient", nullptr},
+    {"Item", &CreateDBTable<ItemDataManager>},
+    {"MonsterArray", &CreateDBTable<MonsterArrayDataManager>},
+    {"CardTemplate", &CreateDBTable<CardTemplateDataManager>},
+    {"BattleTemplate", &CreateDBTable<BattleTemplateDataManager>},
+    {"SkillExp", &CreateDBTable<SkillExpDataManager>},
+    {"Rarity", &CreateDBTable<RarityDataManager>},
+    {"UpGradeCoefficient", &CreateDBTable<UpGradeCoefficientDataManager>},
     {"Sort", nullptr},
-    {"CardSkill", nullptr},
-    {"Formation", nullptr},
-    {"StrengthenCost", nullptr},
-    {"FormationSetting", nullptr},
-    {"Mission", nullptr},
-    {"SkillEffectTemplate", nullptr},
-    {"BuffEffectTemplate", nullptr},
+    {"CardSkill", &CreateDBTable<CardSkillDataManager>},
+    {"Formation", &CreateDBTable<FormationDataManager>},
+    {"StrengthenCost", &CreateDBTable<StrengthenCostDataManager>},
+    {"FormationSetting", &CreateDBTable<FormationSettingDataManager>},
+    {"Mission", &CreateDBTable<MissionDataManager>},
+    {"SkillEffectTemplate", &CreateDBTable<SkillEffectTemplateDataManager>},
+    {"BuffEffectTemplate", &CreateDBTable<BuffEffectTemplateDataManager>},
     {"LevelGuide", &CreateDBTable<LevelGuideDataManager>},
     {"CardSale", &CreateDBTable<CardSaleDataManager>},
     {"Guide", &CreateDBTable<GuideDataManager>},
-    {"VIPPackage", nullptr},
+    {"VIPPackage", &CreateDBTable<VIPPackageDataManager>},
     {"Sound", &CreateDBTable<SoundDataManager>},
     {"SelectCard", &CreateDBTable<SelectCardDataManager>},
     {"Help", &CreateDBTable<HelpDataManager>},
-    {"AttendantExp", nullptr},
-    {"PieceTemplate", nullptr},
-    {"EquipTemplate", nullptr},
-    {"YuanTemplate", nullptr},
-    {"EquipLevelUpCost", nullptr},
-    {"EnlargeBagTemplate", nullptr},
-    {"MoneyTreeUseCost", nullptr},
-    {"MoneyTreeGetMoney", nullptr},
-    {"EquipZhuLingExp", nullptr},
-    {"JingMai", nullptr},
-    {"EquipJingLianCost", nullptr},
-    {"SceneRewardTemplate", nullptr},
-    {"StoryBattle", nullptr},
-    {"StoryBufferInfo", nullptr},
-    {"StoryAttackInfo", nullptr},
-    {"StoryBattleInfo", nullptr},
-    {"RewardBagLevel", nullptr},
-    {"RewardBagLogin", nullptr},
-    {"LotteryRewardPreview", nullptr},
-    {"GrowthFund", nullptr},
+    {"AttendantExp", &CreateDBTable<AttendantExpDataManager>},
+    {"PieceTemplate", &CreateDBTable<PieceTemplateDataManager>},
+    {"EquipTemplate", &CreateDBTable<EquipTemplateDataManager>},
+    {"YuanTemplate", &CreateDBTable<YuanTemplateDataManager>},
+    {"EquipLevelUpCost", &CreateDBTable<EquipLevelUpCostDataManager>},
+    {"EnlargeBagTemplate", &CreateDBTable<EnlargeBagTemplateDataManager>},
+    {"MoneyTreeUseCost", &CreateDBTable<MoneyTreeUseCostDataManager>},
+    {"MoneyTreeGetMoney", &CreateDBTable<MoneyTreeGetMoneyDataManager>},
+    {"EquipZhuLingExp", &CreateDBTable<EquipZhuLingExpDataManager>},
+    {"JingMai", &CreateDBTable<JingMaiDataManager>},
+    {"EquipJingLianCost", &CreateDBTable<EquipJingLianCostDataManager>},
+    {"SceneRewardTemplate", &CreateDBTable<SceneRewardTemplateDataManager>},
+    {"StoryBattle", &CreateDBTable<StoryBattleDataManager>},
+    {"StoryBufferInfo", &CreateDBTable<StoryBufferInfoDataManager>},
+    {"StoryAttackInfo", &CreateDBTable<StoryAttackInfoDataManager>},
+    {"StoryBattleInfo", &CreateDBTable<StoryBattleInfoDataManager>},
+    {"RewardBagLevel", &CreateDBTable<RewardBagLevelDataManager>},
+    {"RewardBagLogin", &CreateDBTable<RewardBagLoginDataManager>},
+    {"LotteryRewardPreview", &CreateDBTable<LotteryRewardPreviewDataManager>},
+    {"GrowthFund", &CreateDBTable<GrowthFundDataManager>},
     {"Global", &CreateDBTable<GlobalDataManager>},
-    {"RewardBagSign", nullptr},
-    {"MissionCost", nullptr},
-    {"ClimbTowerTemplate", nullptr},
-    {"WuLinPu", nullptr},
-    {"WuLinPuAchievement", nullptr},
-    {"WuLinPuAttribute", nullptr},
-    {"WuLinPuExp", nullptr},
+    {"RewardBagSign", &CreateDBTable<RewardBagSignDataManager>},
+    {"MissionCost", &CreateDBTable<MissionCostDataManager>},
+    {"ClimbTowerTemplate", &CreateDBTable<ClimbTowerTemplateDataManager>},
+    {"WuLinPu", &CreateDBTable<WuLinPuDataManager>},
+    {"WuLinPuAchievement", &CreateDBTable<WuLinPuAchievementDataManager>},
+    {"WuLinPuAttribute", &CreateDBTable<WuLinPuAttributeDataManager>},
+    {"WuLinPuExp", &CreateDBTable<WuLinPuExpDataManager>},
     {"LocalPlayer", nullptr},
 };
 
