@@ -60,7 +60,22 @@ CCDirector::CCDirector(void)
     , m_pobScenesStack(NULL)
     , m_pNotificationNode(NULL)
     , m_fContentScaleFactor(1.0f)
+    , m_strDefaultFontName("Marker Felt")
+    , m_nDefaultFontSize(24)
+    , m_fAnimationSpritePlayInterval(0.3f)
+    , m_cResourceEncrypted(0)
+    , m_nResourceEncryptLength(200)
+    , m_pUIEventHandler(NULL)
 {
+}
+
+int CCDirector::dispatchUIEvent(const std::string& category, const std::string& action, const std::string& nodeName)
+{
+    if (!m_pUIEventHandler)
+    {
+        return 0;
+    }
+    return m_pUIEventHandler(category, action, nodeName);
 }
 
 bool CCDirector::init(void)

@@ -5,6 +5,8 @@
 #include "CCGeometry.h"
 #include "CCArray.h"
 
+#include <string>
+
 NS_CC_BEGIN
 
 class CCScene;
@@ -15,6 +17,12 @@ class CCActionManager;
 class CCTouchDispatcher;
 class CCKeypadDispatcher;
 class CCAccelerometer;
+
+/**
+ * The UI hook: menu items ask it (category, action, node name) whether an
+ * action may go ahead; an answer above 0 allows it.
+ */
+typedef int (*CCUIEventHandler)(std::string category, std::string action, std::string nodeName);
 
 /**
  * Runs the one scene and drives the frame: each mainLoop() advances the
@@ -112,6 +120,27 @@ public:
     /** Updates the window size after the view's design resolution changed. */
     void updateWinSizeFromView();
 
+    // Settings the game hands to labels, loaders and animation sprites.
+    void setDefaultFontName(const std::string& name) { m_strDefaultFontName = name; }
+    std::string getDefaultFontName() { return m_strDefaultFontName; }
+    void setDefaultFontSize(int size) { m_nDefaultFontSize = size; }
+    int getDefaultFontSize() { return m_nDefaultFontSize; }
+    /** Seconds per frame of animation sprites. */
+    void setAnimationSpritePlayInterval(float interval) { m_fAnimationSpritePlayInterval = interval; }
+    float getAnimationSpritePlayInterval() { return m_fAnimationSpritePlayInterval; }
+    /** Resource loaders decipher only while this is exactly 1. */
+    void setResourceEncrypted(bool encrypted) { m_cResourceEncrypted = encrypted ? 1 : 0; }
+    unsigned char isResourceEncrypted() { return m_cResourceEncrypted; }
+    void setResourceKey(const std::string& key) { m_strResourceKey = key; }
+    std::string getResourceKey() { return m_strResourceKey; }
+    /** Number of leading bytes of a resource that are enciphered. */
+    void setResourceEncryptLength(int length) { m_nResourceEncryptLength = length; }
+    int getResourceEncryptLength() { return m_nResourceEncryptLength; }
+    /** Installs the UI hook; NULL removes it. */
+    void setUIEventHandler(CCUIEventHandler handler) { m_pUIEventHandler = handler; }
+    /** 0 without a hook, else the hook's answer. */
+    int dispatchUIEvent(const std::string& category, const std::string& action, const std::string& nodeName);
+
 protected:
     void setNextScene(void);
     void calculateDeltaTime();
@@ -144,6 +173,14 @@ protected:
 
     CCSize m_obWinSizeInPoints;
     float m_fContentScaleFactor;
+
+    std::string m_strDefaultFontName;
+    int m_nDefaultFontSize;
+    float m_fAnimationSpritePlayInterval;
+    unsigned char m_cResourceEncrypted;
+    std::string m_strResourceKey;
+    int m_nResourceEncryptLength;
+    CCUIEventHandler m_pUIEventHandler;
 };
 
 NS_CC_END

@@ -200,3 +200,32 @@ TEST_F(DirectorTest, ApplicationRunReturnsAfterStartUpAndTheDriverStopsAtTheEnd)
     EXPECT_EQ(0u, CCFrameDriver::runFrames(5, 0.1f));   // nothing left to drive
     ender->release();
 }
+
+namespace {
+
+std::string g_hookCall;
+int uiHook(std::string category, std::string action, std::string nodeName)
+{
+    g_hookCall = category + "/" + action + "/" + nodeName;
+    return nodeName == "locked" ? 0 : 1;
+}
+
+} // namespace
+
+TEST_F(DirectorTest, GameSettingsAndTheUiHook)
+{
+    EXPECT_EQ("Marker Felt", director()->getDefaultFontName());
+    EXPECT_EQ(24, director()->getDefaultFontSize());
+    EXPECT_FLOAT_EQ(0.3f, director()->getAnimationSpritePlayInterval());
+    EXPECT_EQ(0, director()->isResourceEncrypted());
+    EXPECT_EQ("", director()->getResourceKey());
+    EXPECT_EQ(200, director()->getResourceEncryptLength());
+
+    EXPECT_EQ(0, director()->dispatchUIEvent("guide", "activate", "button"));   // no hook: refused
+    director()->setUIEventHandler(&uiHook);
+    EXPECT_EQ(1, director()->dispatchUIEvent("sound", "select", "button"));
+    EXPECT_EQ("sound/select/button", g_hookCall);
+    EXPECT_EQ(0, director()->dispatchUIEvent("guide", "activate", "locked"));
+    director()->setUIEventHandler(NULL);
+    EXPECT_EQ(0, director()->dispatchUIEvent("guide", "activate", "button"));
+}
