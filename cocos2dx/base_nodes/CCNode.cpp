@@ -5,6 +5,8 @@
 #include "CCAction.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
+#include "CCKeypadDispatcher.h"
+#include "CCAccelerometer.h"
 #include "CCProperty.h"
 #include "CCNodeProperties.h"
 #include "CCPointExtension.h"
@@ -79,7 +81,10 @@ CCNode::~CCNode(void)
     }
     if (CCDirector::hasSharedDirector())
     {
-        CCDirector::sharedDirector()->getTouchDispatcher()->forgetObject(this);
+        CCDirector* director = CCDirector::sharedDirector();
+        director->getTouchDispatcher()->forgetObject(this);
+        director->getKeypadDispatcher()->forgetObject(this);
+        director->getAccelerometer()->forgetObject(this);
     }
 
     CC_SAFE_RELEASE(m_pActionManager);

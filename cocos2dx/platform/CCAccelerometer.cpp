@@ -2,7 +2,7 @@
 
 NS_CC_BEGIN
 
-CCAccelerometer::CCAccelerometer() : m_pDelegate(NULL), m_fInterval(1.0f / 60.0f)
+CCAccelerometer::CCAccelerometer() : m_pDelegate(NULL), m_pDelegateObject(NULL), m_fInterval(1.0f / 60.0f)
 {
     m_obAccelerationValue.x = m_obAccelerationValue.y = m_obAccelerationValue.z = 0;
     m_obAccelerationValue.timestamp = 0;
@@ -13,6 +13,16 @@ CCAccelerometer::~CCAccelerometer() {}
 void CCAccelerometer::setDelegate(CCAccelerometerDelegate* pDelegate)
 {
     m_pDelegate = pDelegate;
+    m_pDelegateObject = dynamic_cast<CCObject*>(pDelegate);
+}
+
+void CCAccelerometer::forgetObject(CCObject* pObject)
+{
+    if (pObject && m_pDelegateObject == pObject)
+    {
+        m_pDelegate = NULL;
+        m_pDelegateObject = NULL;
+    }
 }
 
 void CCAccelerometer::setAccelerometerInterval(float interval)

@@ -17,11 +17,14 @@ public:
     /** Seconds between samples (kept for the platform; a value below zero is ignored). */
     void setAccelerometerInterval(float interval);
     float getAccelerometerInterval() const { return m_fInterval; }
+    /** Clears the delegate when it belongs to an object that is being destroyed. */
+    void forgetObject(CCObject* pObject);
     /** Hands one sample to the delegate. */
     void update(double x, double y, double z, double timestamp);
 
 private:
     CCAccelerometerDelegate* m_pDelegate;
+    CCObject* m_pDelegateObject;   // the delegate as an object (not retained)
     float m_fInterval;
     CCAcceleration m_obAccelerationValue;
 };

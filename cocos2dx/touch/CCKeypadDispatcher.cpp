@@ -33,6 +33,7 @@ CCKeypadDispatcher::~CCKeypadDispatcher()
     }
     std::vector<CCKeypadDelegate*> delegates;
     delegates.swap(m_delegates);
+    m_objects.clear();
     for (size_t i = 0; i < delegates.size(); ++i)
     {
         releaseDelegate(delegates[i]);
@@ -48,7 +49,7 @@ void CCKeypadDispatcher::addDelegate(CCKeypadDelegate* pDelegate)
     if (m_bLocked)
     {
         retainDelegate(pDelegate);
-        PendingOp op = {pDelegate, true};
+        PendingOp op = {pDelegate, dynamic_cast<CCObject*>(pDelegate), true};
         m_pending.push_back(op);
         return;
     }
@@ -63,7 +64,7 @@ void CCKeypadDispatcher::removeDelegate(CCKeypadDelegate* pDelegate)
     }
     if (m_bLocked)
     {
-        PendingOp op = {pDelegate, false};
+        PendingOp op = {pDelegate, dynamic_cast<CCObject*>(pDelegate), false};
         m_pending.push_back(op);
         m_removedDuringDispatch.push_back(pDelegate);
         return;
@@ -79,6 +80,7 @@ void CCKeypadDispatcher::forceAddDelegate(CCKeypadDelegate* pDelegate)
     }
     retainDelegate(pDelegate);
     m_delegates.push_back(pDelegate);
+    m_objects.push_back(dynamic_cast<CCObject*>(pDelegate));
 }
 
 void CCKeypadDispatcher::forceRemoveDelegate(CCKeypadDelegate* pDelegate)
@@ -86,8 +88,45 @@ void CCKeypadDispatcher::forceRemoveDelegate(CCKeypadDelegate* pDelegate)
     std::vector<CCKeypadDelegate*>::iterator it = std::find(m_delegates.begin(), m_delegates.end(), pDelegate);
     if (it != m_delegates.end())
     {
+        m_objects.erase(m_objects.begin() + (it - m_delegates.begin()));
         m_delegates.erase(it);
         releaseDelegate(pDelegate);
+    }
+}
+
+void CCKeypadDispatcher::forgetObject(CCObject* pObject)
+{
+    if (!pObject)
+    {
+        return;
+    }
+    for (size_t i = m_objects.size(); i > 0; --i)
+    {
+        if (m_objects[i - 1] == pObject)
+        {
+            if (m_bLocked)
+            {
+                // Skipped for the rest of the dispatch; dropped at its end.
+                m_removedDuringDispatch.push_back(m_delegates[i - 1]);
+            }
+            m_objects.erase(m_objects.begin() + static_cast<long>(i - 1));
+            m_delegates.erase(m_delegates.begin() + static_cast<long>(i - 1));
+        }
+    }
+    for (size_t i = m_pending.size(); i > 0; --i)
+    {
+        if (m_pending[i - 1].object == pObject)
+        {
+            m_pending.erase(m_pending.begin() + static_cast<long>(i - 1));
+        }
+    }
+    for (size_t i = 0; i < m_dispatchObjects.size(); ++i)
+    {
+        if (m_dispatchObjects[i] == pObject)
+        {
+            m_dispatchObjects[i] = NULL;
+            m_dispatchDelegates[i] = NULL;
+        }
     }
 }
 
@@ -98,16 +137,20 @@ bool CCKeypadDispatcher::dispatchKeypadMSG(ccKeypadMSGType nMsgType)
         return false;
     }
     m_bLocked = true;
-    std::vector<CCKeypadDelegate*> delegates = m_delegates;
-    for (size_t i = 0; i < delegates.size(); ++i)
+    // Work on a copy that keeps the delegates alive; forgetObject() clears
+    // entries of objects destroyed meanwhile.
+    m_dispatchDelegates = m_delegates;
+    m_dispatchObjects = m_objects;
+    for (size_t i = 0; i < m_dispatchObjects.size(); ++i)
     {
-        retainDelegate(delegates[i]);
+        CC_SAFE_RETAIN(m_dispatchObjects[i]);
     }
-    for (size_t i = 0; i < delegates.size(); ++i)
+    bool delivered = !m_dispatchDelegates.empty();
+    for (size_t i = 0; i < m_dispatchDelegates.size(); ++i)
     {
-        CCKeypadDelegate* pDelegate = delegates[i];
-        if (std::find(m_removedDuringDispatch.begin(), m_removedDuringDispatch.end(), pDelegate) !=
-            m_removedDuringDispatch.end())
+        CCKeypadDelegate* pDelegate = m_dispatchDelegates[i];
+        if (!pDelegate || std::find(m_removedDuringDispatch.begin(), m_removedDuringDispatch.end(), pDelegate) !=
+                              m_removedDuringDispatch.end())
         {
             continue;
         }
@@ -139,11 +182,14 @@ bool CCKeypadDispatcher::dispatchKeypadMSG(ccKeypadMSGType nMsgType)
             forceRemoveDelegate(ops[i].delegate);
         }
     }
-    for (size_t i = 0; i < delegates.size(); ++i)
+    std::vector<CCObject*> objects;
+    objects.swap(m_dispatchObjects);
+    m_dispatchDelegates.clear();
+    for (size_t i = 0; i < objects.size(); ++i)
     {
-        releaseDelegate(delegates[i]);
+        CC_SAFE_RELEASE(objects[i]);
     }
-    return !delegates.empty();
+    return delivered;
 }
 
 NS_CC_END

@@ -28,6 +28,8 @@ public:
     void removeDelegate(CCKeypadDelegate* pDelegate);
     void forceAddDelegate(CCKeypadDelegate* pDelegate);
     void forceRemoveDelegate(CCKeypadDelegate* pDelegate);
+    /** Drops the registration of an object that is being destroyed, without releasing it. */
+    void forgetObject(CCObject* pObject);
     /** True when there was a delegate to receive the key. */
     bool dispatchKeypadMSG(ccKeypadMSGType nMsgType);
     unsigned int delegateCount() const { return static_cast<unsigned int>(m_delegates.size()); }
@@ -36,9 +38,13 @@ private:
     struct PendingOp
     {
         CCKeypadDelegate* delegate;   // retained while pending addition
+        CCObject* object;             // the delegate as an object
         bool add;
     };
     std::vector<CCKeypadDelegate*> m_delegates;   // retained
+    std::vector<CCObject*> m_objects;              // the delegates as objects, same order
+    std::vector<CCKeypadDelegate*> m_dispatchDelegates;
+    std::vector<CCObject*> m_dispatchObjects;      // retained during a dispatch
     std::vector<PendingOp> m_pending;
     std::vector<CCKeypadDelegate*> m_removedDuringDispatch;
     bool m_bLocked;

@@ -184,7 +184,7 @@ TEST_F(NodeTest, UserObjectIsRetained)
 namespace {
 
 // A node that is also a touch delegate, as game screens are.
-struct Screen : public CCNode, public CCTouchDelegate
+struct Screen : public CCNode, public CCTouchDelegate, public CCKeypadDelegate, public CCAccelerometerDelegate
 {
     void tick(float) {}
 };
@@ -199,9 +199,15 @@ TEST_F(NodeTest, DeletingANodeDirectlyLeavesNoDanglingReferences)
     screen->scheduleUpdate();
     screen->runAction(CCRepeatForever::create(CCRotateBy::create(1.0f, 90)));
     director()->getTouchDispatcher()->addTargetedDelegate(screen, 0, true);
+    director()->getKeypadDispatcher()->addDelegate(screen);
+    director()->getAccelerometer()->setDelegate(screen);
     delete screen;   // owned and deleted like a window, not released
 
     EXPECT_EQ(0u, director()->getTouchDispatcher()->targetedHandlerCount());
+    EXPECT_EQ(0u, director()->getKeypadDispatcher()->delegateCount());
+    EXPECT_EQ(nullptr, director()->getAccelerometer()->getDelegate());
+    director()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+    director()->getAccelerometer()->update(0, 0, 0, 0);
     frame(0.1f);
     frame(0.1f);
     int ids[] = {1};
