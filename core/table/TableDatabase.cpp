@@ -54,6 +54,7 @@ bool TableDatabase::ReadBlob(const std::string& name, std::vector<char>& out) co
         int bytes = sqlite3_column_bytes(statement, 0);
         if (bytes > 0 && data != nullptr) {
             const char* begin = static_cast<const char*>(data);
+            out.reserve(static_cast<size_t>(bytes) + 1);  // room for the loaders' terminator
             out.assign(begin, begin + bytes);
         }
         found = true;

@@ -24,6 +24,15 @@ bool DefaultRead(const std::string& path, std::vector<char>& out)
     if (file == nullptr) {
         return false;
     }
+    // One allocation with room for the terminator the loaders add.
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        size = std::ftell(file);
+        std::fseek(file, 0, SEEK_SET);
+    }
+    if (size > 0) {
+        out.reserve(static_cast<size_t>(size) + 1);
+    }
     char chunk[65536];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof(chunk), file)) > 0) {
