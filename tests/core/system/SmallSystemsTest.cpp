@@ -1,5 +1,6 @@
 #include <functional>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "LoggerSystem.h"
 #include "NotifySystem.h"
 #include "ProfSystem.h"
+#include "SNSSystem.h"
+#include "SocialBridge.h"
 #include "SystemTestSupport.h"
 #include "TimeSystem.h"
 #include "VariableSystem.h"
@@ -65,6 +68,7 @@ TEST_F(SmallSystemsTest, EverySystemReportsItsStartAndStop)
     EventSystem events;
     NotifySystem notify;
     DebugerSystem debuger;
+    SNSSystem sns;
     const Case cases[] = {
         {"TimeSystem", [&] { return time.Init(); }, [&] { time.Destroy(); }},
         {"ProfSystem", [&] { return prof.Init(); }, [&] { prof.Destroy(); }},
@@ -72,6 +76,7 @@ TEST_F(SmallSystemsTest, EverySystemReportsItsStartAndStop)
         {"EventSystem", [&] { return events.Init(); }, [&] { events.Destroy(); }},
         {"NotifySystem", [&] { return notify.Init(); }, [&] { notify.Destroy(); }},
         {"DebugerSystem", [&] { return debuger.Init(); }, [&] { debuger.Destroy(); }},
+        {"SNSSystem", [&] { return sns.Init(); }, [&] { sns.Destroy(); }},
     };
     clock.SetSecond(kSomeThursday);
     for (const Case& c : cases) {
@@ -215,6 +220,37 @@ TEST_F(SmallSystemsTest, NetworkMonitorCountsTraffic)
     EXPECT_EQ(35, net->m_NetDelayTime);
     debuger.Destroy();
     EXPECT_EQ(nullptr, debuger.m_pNetDebuger);
+}
+
+TEST_F(SmallSystemsTest, SocialRequestsBecomeBridgeNotifications)
+{
+    SocialBridge bridge;
+    SocialBridge::Install(&bridge);
+    {
+        SNSSystem sns;
+        ASSERT_TRUE(sns.Init());
+        EXPECT_EQ(&sns, bridge.GetDelegate());
+
+        sns.Login();
+        sns.ShareText("level 10!");
+        sns.SharePicture("a.png", "hello");
+        const std::vector<SocialBridge::Notification>& posted = bridge.GetPosted();
+        ASSERT_EQ(3u, posted.size());
+        EXPECT_EQ("_TYPED_COCOS2D_LOGIN_RENN_EVENT_NAME_", posted[0].name);
+        EXPECT_TRUE(posted[0].data.empty());
+        EXPECT_EQ("_TYPED_COCOS2D_SHARE_REEN_TEXT_EVENT_NAME_", posted[1].name);
+        EXPECT_EQ((std::map<std::string, std::string>{{"shareText", "level 10!"}}), posted[1].data);
+        EXPECT_EQ("_TYPED_COCOS2D_SHARE_RENN_PICTURE_EVENT_NAME_", posted[2].name);
+        EXPECT_EQ((std::map<std::string, std::string>{{"shareText", "hello"}, {"shareFileName", "a.png"}}),
+                  posted[2].data);
+
+        sns.Destroy();
+        EXPECT_EQ(nullptr, bridge.GetDelegate());
+        sns.Init();
+    }
+    // A system deleted without Destroy leaves no dangling delegate behind.
+    EXPECT_EQ(nullptr, bridge.GetDelegate());
+    SocialBridge::Install(nullptr);
 }
 
 // A local-notification table held in memory.
