@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "EventSystem.h"
+#include "LocalPlayerDataManager.h"
 #include "LoggerSystem.h"
 #include "SystemClock.h"
 #include "VariableSystem.h"
@@ -67,7 +68,11 @@ long long NetHost::GetCurrentMicroSecond()
 }
 
 std::string NetHost::GetVersion() { return std::string(); }
-std::string NetHost::GetServerURL() { return std::string(); }
+std::string NetHost::GetServerURL()
+{
+    const LocalPlayerDataManager* player = LocalPlayerDataManager::GetSingletonPtr();
+    return player != nullptr ? player->serverURL : std::string();
+}
 void NetHost::OnRequestFailed() {}
 void NetHost::SetLoginState(int) {}
 void NetHost::RequestServerList() {}
@@ -75,7 +80,6 @@ void NetHost::ChangeToLobbyProcedure() {}
 void NetHost::StartStoryBattleProcedure() {}
 void NetHost::StartNextUnfinishedGuide() {}
 void NetHost::StopBackgroundMusic() {}
-void NetHost::PlayVideo(const std::string&) {}
 void NetHost::SaveUserId(const std::string&, const std::string&, const std::string&) {}
 int NetHost::GetDeviceType() { return 1; }
 void NetHost::RecordClientEvent(int) {}

@@ -62,7 +62,6 @@ public:
     // Starts the lowest unfinished guide at step 0.
     virtual void StartNextUnfinishedGuide();
     virtual void StopBackgroundMusic();
-    virtual void PlayVideo(const std::string& path);
     virtual void SaveUserId(const std::string& userId, const std::string& token, const std::string& oid);
     // 1 an iPhone, 2 a 4-inch iPhone, 3 an iPad, 4 an Android device.
     virtual int GetDeviceType();

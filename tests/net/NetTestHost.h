@@ -79,7 +79,6 @@ public:
     void StartStoryBattleProcedure() override { calls.push_back("StartStoryBattleProcedure"); }
     void StartNextUnfinishedGuide() override { calls.push_back("StartNextUnfinishedGuide"); }
     void StopBackgroundMusic() override { calls.push_back("StopBackgroundMusic"); }
-    void PlayVideo(const std::string& path) override { calls.push_back("PlayVideo " + path); }
     void SaveUserId(const std::string& userId, const std::string&, const std::string&) override
     {
         calls.push_back("SaveUserId " + userId);
