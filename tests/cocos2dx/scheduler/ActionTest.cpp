@@ -296,3 +296,17 @@ TEST_F(ActionTest, RunningTheSameActionTwiceIsIgnored)
     r->runAction(NULL);
     EXPECT_EQ(1u, assertCount());
 }
+
+TEST_F(ActionTest, RepeatProgressesThroughEachRound)
+{
+    Recorder* r = Recorder::make();
+    stage->addChild(r);
+    r->runAction(CCRepeat::create(CCMoveBy::create(1.0f, ccp(10, 0)), 2));
+    step(r, 1 + 4, 0.125f);
+    EXPECT_FLOAT_EQ(5.0f, r->getPositionX());    // half of the first round
+    step(r, 8, 0.125f);
+    EXPECT_FLOAT_EQ(15.0f, r->getPositionX());   // half of the second round
+    step(r, 4, 0.125f);
+    EXPECT_FLOAT_EQ(20.0f, r->getPositionX());
+    EXPECT_EQ(0u, r->numberOfRunningActions());
+}
