@@ -3,6 +3,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 #include "IData.h"
 #include "IDataManager.h"
@@ -36,6 +37,14 @@ public:
 
     // Rows in insertion order, owned by the holder.
     std::list<CardSaleSelectedData*>& GetItems() { return m_Items; }
+
+    // Sends the sale request (packet 20221, reply 20222) for the player's id
+    // and the attendant id of every selected row, in list order. The network
+    // layer installs the sender that builds and sends the message.
+    void SendCardSalePacket();
+
+    using Sender = void (*)(const std::string& playerId, const std::vector<long long>& attendantIds);
+    static void SetSender(Sender sender);
 
 private:
     std::list<CardSaleSelectedData*> m_Items;

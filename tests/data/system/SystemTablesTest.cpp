@@ -168,4 +168,39 @@ TEST(SourcelessHolders, InitAtOnceAndEmptyOnReload)
     EXPECT_EQ(CardSaleDataManager::GetSingletonPtr(), &sale);
 }
 
+struct SentSale {
+    int calls = 0;
+    std::string playerId;
+    std::vector<long long> ids;
+};
+SentSale g_Sent;
+
+void RecordSale(const std::string& playerId, const std::vector<long long>& ids)
+{
+    ++g_Sent.calls;
+    g_Sent.playerId = playerId;
+    g_Sent.ids = ids;
+}
+
+TEST(CardSaleTest, SendsTheSelectedAttendantsInListOrder)
+{
+    g_Sent = SentSale();
+    CardSaleDataManager sale(false, false);
+    CardSaleDataManager::SetSender(&RecordSale);
+
+    sale.SendCardSalePacket();
+    EXPECT_EQ(g_Sent.calls, 1);
+    EXPECT_TRUE(g_Sent.ids.empty()) << "no selected row: no ids";
+
+    for (long long id : {30LL, 10LL, 20LL}) {
+        CardSaleSelectedData* row = new CardSaleSelectedData();
+        row->mAttendantId = id;
+        row->mIsSelected = id != 10;
+        sale.GetItems().push_back(row);
+    }
+    sale.SendCardSalePacket();
+    EXPECT_EQ(g_Sent.ids, (std::vector<long long>{30, 20}));
+    CardSaleDataManager::SetSender(nullptr);
+}
+
 } // namespace
