@@ -96,7 +96,6 @@ bool DBSystem::BuildLayouts(bool reload)
         auto found = m_LayoutManagers.find(windowName);
         if (reload && found != m_LayoutManagers.end()) {
             IDataManager* layout = found->second;
-            table_source::LogInfo("Start ReLoad Table=%s\n", layout->GetName().c_str());
             if (!layout->Reload()) {
                 table_source::LogFatal("Reload DBSystem Failed, DBTable=%s\n", layout->GetName().c_str());
                 return false;

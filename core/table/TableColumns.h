@@ -42,8 +42,17 @@
 // read in list order; columns after the last one listed are ignored; the
 // first failing required column rejects the row.
 //
+// Containers: MapStore<&Row::mKey> (ordered map on an int or text field, the
+// first row of a key stays), VectorStore<Row> / ListStore<Row> (file order),
+// GroupStore<&Row::mKey> (ordered map from a key to its rows in file order).
+// Index look-ups (At) return null past the end. A table with its own row
+// check overrides Varify(IData*); it sees the rows loaded so far in m_Store.
+// Init loads into an empty container and keeps the old rows when the load
+// fails, so Reload never leaves a half-read table behind.
+//
 // Then the manager is added to the load-order list of the table system
-// (data/DBTableRegistry.cpp).
+// (data/DBTableRegistry.cpp: replace the nullptr of its class stem with
+// &CreateDBTable<ClassName> and include its header).
 
 #include <cstdlib>
 #include <initializer_list>
