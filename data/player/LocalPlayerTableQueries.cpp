@@ -4,11 +4,6 @@
 
 #include "LocalPlayerDataManager.h"
 
-#if __has_include("CardTemplateDataManager.h") && __has_include("EquipTemplateDataManager.h") && \
-    __has_include("FormationDataManager.h") && __has_include("ItemDataManager.h") && \
-    __has_include("PieceTemplateDataManager.h") && __has_include("UpGradeCoefficientDataManager.h") && \
-    __has_include("YuanTemplateDataManager.h")
-
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -427,23 +422,3 @@ std::string LocalPlayerDataManager::getScretItemName(int id) const
     return pText ? std::string(pText) : std::string(kUnknownText);
 }
 
-#else
-
-// TEMPORARY: the content tables are not part of the build yet, so these
-// queries find no rows and give their "nothing found" answers.
-
-std::vector<Attendant> LocalPlayerDataManager::GetBattleAttendantList() const { return {}; }
-std::vector<Attendant_brief> LocalPlayerDataManager::GetAllAttendantList() const { return {}; }
-bool LocalPlayerDataManager::IsAttendantYuanDone(const std::string&, int) const { return false; }
-bool LocalPlayerDataManager::IsHaveBagFull() { return false; }
-int LocalPlayerDataManager::BaseAttribute(const Attendant&, int) const { return 0; }
-int LocalPlayerDataManager::GetAttendantLife(const Attendant& a) const { return BaseAttribute(a, 0); }
-int LocalPlayerDataManager::GetAttendantAttack(const Attendant& a) const { return BaseAttribute(a, 1); }
-int LocalPlayerDataManager::GetAttendantDefend(const Attendant& a) const { return BaseAttribute(a, 2); }
-int LocalPlayerDataManager::GetAttendantIntelligence(const Attendant& a) const { return BaseAttribute(a, 3); }
-int LocalPlayerDataManager::GetAttendantAgility(const Attendant& a) const { return BaseAttribute(a, 4); }
-int LocalPlayerDataManager::getSceretShopItemXiyou(int) const { return 0; }
-std::string LocalPlayerDataManager::get_SceretItemIcon(int) const { return "unkown"; }
-std::string LocalPlayerDataManager::getScretItemName(int) const { return "unkown"; }
-
-#endif
