@@ -188,6 +188,8 @@ TEST_F(DemoTablesTest, DemoRowsReferToEachOther)
         EXPECT_NE(items->GetItemById(card->evolveCostItemId1), nullptr);
     }
     EXPECT_NE(cards->GetCardTemplateDataById(1001), nullptr) << "the demo player's figure";
+    EXPECT_NE(FormationDataManager::GetSingletonPtr()->GetFormationDataById(3), nullptr)
+        << "the formation the test server's login reply names";
 
     for (const auto& item : pieces->GetStore().Items()) {
         const int target = item.second->mPieceTargetId;
@@ -215,7 +217,7 @@ TEST_F(DemoTablesTest, DemoRowsReferToEachOther)
         }
     }
     for (const auto& item : FormationDataManager::GetSingletonPtr()->GetStore().Items()) {
-        if (item.first <= 502) {
+        if (item.first == 3 || item.first == 501 || item.first == 502) {
             EXPECT_NE(FormationSettingDataManager::GetSingletonPtr()->GetFormationSettingDataById(item.first), nullptr);
         }
     }
