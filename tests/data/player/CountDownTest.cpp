@@ -45,6 +45,9 @@ TEST_F(CountDownTest, StepsLoseOneSecondAndAnnounceTheEndOnce)
             EXPECT_EQ(player->GetCountDownValueForKey("key"), c.values[step]) << "step " << step;
             EXPECT_EQ(heard.size() - before, c.fired[step] ? 1u : 0u) << "step " << step;
         }
+        for (const std::string& args : HeardArgsOf(kCountDownEnd)) {
+            EXPECT_EQ(args, "key");
+        }
     }
 }
 
