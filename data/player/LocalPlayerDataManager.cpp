@@ -11,11 +11,10 @@
 
 namespace {
 
-enum
-{
-    _TYPED_EVENT_UPDATE_WORLDWINDOW_ = 92,
-    _TYPED_EVENT_COUNTDOWN_END_ = 637,
-};
+// Event ids, known to the scripts as _TYPED_EVENT_UPDATE_WORLDWINDOW_ and
+// _TYPED_EVENT_COUNTDOWN_END_.
+const int kEventUpdateWorldWindow = 92;
+const int kEventCountDownEnd = 637;
 
 const char* const kSceretShopZeroText = "00:00:00";
 
@@ -383,7 +382,7 @@ void LocalPlayerDataManager::TickCountDown()
         }
         const long long ended = it->second;
         if (EventSystem* pEvents = EventSystem::GetSingletonPtr()) {
-            pEvents->PushEvent(_TYPED_EVENT_COUNTDOWN_END_, key);
+            pEvents->PushEvent(kEventCountDownEnd, key);
         }
         // Mark it ended unless a listener deleted it or started it again.
         it = m_CountDownMap.find(key);
@@ -395,9 +394,10 @@ void LocalPlayerDataManager::TickCountDown()
 
 void LocalPlayerDataManager::StepSceretShopCountDown()
 {
-    if (m_sceretshop_update_countdown != 0) {
+    if (m_sceretshop_update_countdown != 0 && m_sceretshop_update_countdown != LLONG_MIN) {
         m_sceretshop_update_countdown -= 1;
     }
+    // A count-down below 0 has run out: it shows as no time left.
     long long value = m_sceretshop_update_countdown < 0 ? 0 : m_sceretshop_update_countdown;
     m_str_sceretshop_update_countdown = ClockText(value / 3600, (value / 60) % 60, value % 60);
 }
@@ -411,7 +411,7 @@ void LocalPlayerDataManager::SetPlayerStepNumber(float stamina)
     }
     m_PlayerStepNumber = stamina;
     if (EventSystem* pEvents = EventSystem::GetSingletonPtr()) {
-        pEvents->PushEvent(_TYPED_EVENT_UPDATE_WORLDWINDOW_);
+        pEvents->PushEvent(kEventUpdateWorldWindow);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "PlayerTestSupport.h"
 
+#include <climits>
+
 namespace {
 
 const int kCountDownEnd = 637;
@@ -179,6 +181,8 @@ TEST_F(CountDownTest, SecretShopStepAndItsText)
         {1, 0, "00:00:00"},
         {0, 0, "00:00:00"},
         {360000001LL, 360000000LL, "100000:00:00"},
+        {-5, -6, "00:00:00"},
+        {LLONG_MIN, LLONG_MIN, "00:00:00"},
     };
     for (const Case& c : cases) {
         player->m_sceretshop_update_countdown = c.start;
