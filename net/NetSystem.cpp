@@ -39,6 +39,7 @@ NetSystem::NetSystem()
 NetSystem::~NetSystem()
 {
     // Whatever Destroy has not freed yet goes now.
+    ReleaseHTTP();
     AbandonConnector();
     if (m_Socket >= 0) {
         cobra_win::close_socket(m_Socket);

@@ -115,6 +115,8 @@ private:
     cobra_win::MemNode* FrameBytes(int packetType, const char* data, uint32_t length);
     cobra_win::MemNode* HttpEntry(int packetType, int replyType, const char* data, uint32_t length);
     void DestroyRequest(HTTPRequest* request);
+    // Ends every transfer and the transfer library's use.
+    void ReleaseHTTP();
     void AbandonConnector();
 
     NetHost* m_pHost;

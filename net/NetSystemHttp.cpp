@@ -9,6 +9,7 @@
 #include "NetSystem.h"
 #include "PacketFactoryManager.h"
 #include "TCPConnectorThread.h"
+#include "handlers/CardSaleSender.h"
 #include "common/Socket.h"
 
 using cobra_win::MemNode;
@@ -84,6 +85,7 @@ bool NetSystem::Init()
         return false;
     }
     PacketFactoryManager::Instance().Init();
+    InstallCardSaleSender();
     host.Log(NetHost::kLogInfo, "Init NetSystem Success\n");
     return true;
 }
@@ -91,6 +93,21 @@ bool NetSystem::Init()
 void NetSystem::Destroy()
 {
     PacketFactoryManager::Instance().Destroy();
+    RemoveCardSaleSender();
+    ReleaseHTTP();
+    AbandonConnector();
+    ClearTCPState();
+    for (MemNode* node : m_HttpSendQueue) {
+        delete node;
+    }
+    m_HttpSendQueue.clear();
+    m_BufferPools.Destroy();
+    cobra_win::net_cleanup();
+    GetHost().Log(NetHost::kLogInfo, "Destroy NetSystem Success\n");
+}
+
+void NetSystem::ReleaseHTTP()
+{
     CURLM* multi = static_cast<CURLM*>(m_pMultiHandle);
     for (HTTPRequest* request : m_HttpRequests) {
         if (multi != nullptr && request->easy != nullptr) {
@@ -107,15 +124,6 @@ void NetSystem::Destroy()
         curl_global_cleanup();
         m_bCurlGlobal = false;
     }
-    AbandonConnector();
-    ClearTCPState();
-    for (MemNode* node : m_HttpSendQueue) {
-        delete node;
-    }
-    m_HttpSendQueue.clear();
-    m_BufferPools.Destroy();
-    cobra_win::net_cleanup();
-    GetHost().Log(NetHost::kLogInfo, "Destroy NetSystem Success\n");
 }
 
 void NetSystem::DestroyRequest(HTTPRequest* request)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../NetTestHost.h"
+#include "CardSaleDataManager.h"
 #include "LocalPlayerDataManager.h"
 #include "LoginPacketFactories.h"
 #include "PBMessage.pb.h"
@@ -298,6 +299,40 @@ TEST(ProtoRecordsTest, EnemyGroupReplacesItsList)
     EXPECT_EQ(50, enemy.hpPercent);
     EXPECT_TRUE(enemy.isYiBian);
     EXPECT_EQ(10, enemy.oldTemplateId);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HandlerTest, CardSaleHolderSendsItsRequestThroughTheNetwork)
+{
+    ASSERT_TRUE(net->Init());
+    int sv[2];
+    ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM, 0, sv));
+    net->AttachSocket(sv[0]);
+    player->SetPlayerId("P-7");
+    CardSaleDataManager holder(false, false);
+    for (long long id : {11LL, 12LL, 13LL}) {
+        CardSaleSelectedData* row = new CardSaleSelectedData;
+        row->mAttendantId = id;
+        row->mIsSelected = id == 12 ? 0 : 1;
+        holder.GetItems().push_back(row);
+    }
+    holder.SendCardSalePacket();
+    net->Tick();
+    char buf[256];
+    const ssize_t n = read(sv[1], buf, sizeof(buf));
+    ASSERT_GT(n, 8);
+    EXPECT_EQ(20221, netframe::ReadPacketType(buf));
+    CS20221 request;
+    ASSERT_TRUE(request.ParseFromArray(buf + 8, static_cast<int>(n - 8)));
+    EXPECT_EQ("P-7", request.playerid());
+    ASSERT_EQ(2, request.sellattendantids_size());
+    EXPECT_EQ(11, request.sellattendantids(0));
+    EXPECT_EQ(13, request.sellattendantids(1));
+    net->Destroy();
+    close(sv[1]);
 }
 
 } // namespace
