@@ -1,26 +1,24 @@
-// Program entry of the Linux client: reads the resource and documents folders
-// from the command line and hands over to the application.
+// Program entry of the Linux client: creates the application object and hands
+// over to the platform shell.
+//
+//   client [--resources DIR] [--documents DIR] [--frames N]
 #include <cstdio>
-#include <cstring>
 #include <string>
 
-#include "logger/ConsoleLogger.h"
+#include "LinuxAppShell.h"
+#include "TarnhollowApp.h"
 
 int main(int argc, char** argv)
 {
-    std::string resources = "resources";
-    std::string documents;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--resources") == 0 && i + 1 < argc) {
-            resources = argv[++i];
-        } else if (std::strcmp(argv[i], "--documents") == 0 && i + 1 < argc) {
-            documents = argv[++i];
-        }
+    ShellOptions options;
+    std::string error;
+    if (!ParseShellOptions(argc, argv, &options, &error)) {
+        std::fprintf(stderr, "client: %s\nusage: %s [--resources DIR] [--documents DIR] [--frames N]\n",
+                     error.c_str(), argv[0]);
+        return 2;
     }
-    cobra_win::ConsoleLogger console;
-    const std::string line = "client: starting with resources '" + resources + "', documents '" +
-                             documents + "'; nothing to run yet, exiting\n";
-    console.write(line.c_str());
-    std::fflush(stdout);
-    return 0;
+    // the application object exists before the shell starts the engine, so
+    // the engine finds it as the shared application
+    new TarnhollowApp;
+    return RunApplicationShell(options);
 }
