@@ -1,6 +1,8 @@
 #include "CCObject.h"
 #include "CCAutoreleasePool.h"
 
+#include <atomic>
+
 NS_CC_BEGIN
 
 CCObject* CCCopying::copyWithZone(CCZone* pZone)
@@ -15,7 +17,8 @@ CCObject::CCObject()
     , m_uReference(1)
     , m_uAutoReleaseCount(0)
 {
-    static unsigned int uObjectCount = 0;
+    // Objects may be made on a loader thread too.
+    static std::atomic<unsigned int> uObjectCount(0);
     m_uID = ++uObjectCount;
 }
 
