@@ -274,16 +274,16 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenRegistration)
     };
     std::vector<std::string> log;
     std::vector<Updater*> nodes;
-    const std::pair<const char*, int> specs[] = {{"p5", 5}, {"n1", -1}, {"z1", 0}, {"z2", 0}, {"n2", -1}};
-    for (const auto& spec : specs)
+    const std::pair<const char*, int> updaters[] = {{"p5", 5}, {"n1", -1}, {"z1", 0}, {"z2", 0}, {"n2", -1}};
+    for (const auto& setup : updaters)
     {
         Updater* u = new Updater();
         u->log = &log;
-        u->name = spec.first;
+        u->name = setup.first;
         u->autorelease();
         keep->addObject(u);
         u->setRunning(true);
-        u->scheduleUpdateWithPriority(spec.second);
+        u->scheduleUpdateWithPriority(setup.second);
         nodes.push_back(u);
     }
     frame(0.1f);
