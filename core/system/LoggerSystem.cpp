@@ -99,6 +99,7 @@ LoggerSystem::~LoggerSystem()
 
 bool LoggerSystem::Init()
 {
+    Destroy(); // a second Init starts afresh
     bool consoleOn = false;
     int consoleLevel = 0;
     bool fileOn = false;
