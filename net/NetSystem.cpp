@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "HTTPRequest.h"
@@ -27,6 +28,8 @@ NetSystem::NetSystem()
       m_bCurlGlobal(false),
       m_Socket(-1),
       m_Receiver(m_BufferPools),
+      m_StagePos(0),
+      m_StageEnd(0),
       m_LastActivityTime(0),
       m_bWaitingReply(false),
       m_PacketScriptHandler(0)
@@ -210,14 +213,36 @@ void NetSystem::ServiceSocket()
 
 int NetSystem::ReceiveTCP()
 {
+    // Reads go through a staging buffer so that many small frames cost one
+    // system call; a read that wants at least a whole stage goes straight to
+    // its destination. The receiver stops only on a read of 0, which comes
+    // when the stage is empty and the socket has nothing more, so no byte is
+    // left behind in the stage between ticks.
     const int fd = m_Socket;
     long long received = 0;
-    auto read = [fd, &received](char* dst, int n) {
-        const int r = cobra_win::recv_socket(fd, dst, n, 0);
-        if (r > 0) {
+    if (m_RecvStage.size() != kRecvStageBytes) {
+        m_RecvStage.assign(kRecvStageBytes, '\0');
+    }
+    auto read = [this, fd, &received](char* dst, int n) {
+        if (m_StagePos == m_StageEnd) {
+            m_StagePos = 0;
+            m_StageEnd = 0;
+            if (static_cast<size_t>(n) >= kRecvStageBytes) {
+                const int r = cobra_win::recv_socket(fd, dst, n, 0);
+                received += r > 0 ? r : 0;
+                return r;
+            }
+            const int r = cobra_win::recv_socket(fd, m_RecvStage.data(), static_cast<int>(kRecvStageBytes), 0);
+            if (r <= 0) {
+                return r;
+            }
             received += r;
+            m_StageEnd = static_cast<size_t>(r);
         }
-        return r;
+        const size_t k = std::min(static_cast<size_t>(n), m_StageEnd - m_StagePos);
+        std::memcpy(dst, m_RecvStage.data() + m_StagePos, k);
+        m_StagePos += k;
+        return static_cast<int>(k);
     };
     const FrameReceiver::Result result = m_Receiver.Receive(read, m_RecvQueue);
     if (received > 0) {
@@ -307,6 +332,8 @@ void NetSystem::ClearTCPState()
     }
     m_Socket = -1;
     m_Receiver.Clear();
+    m_StagePos = 0;
+    m_StageEnd = 0;
     for (MemNode* node : m_SendQueue) {
         ReleaseBuffer(node);
     }

@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BufferPool.h"
 #include "FrameCodec.h"
@@ -36,6 +37,8 @@ public:
     static constexpr float kReplyTimeoutSeconds = 35.0f;
     static const int kPoolBuffersPerClass = 16;
     static const int kSocketBufferBytes = 128 * 1024;
+    // Bytes read from the socket in one call.
+    static const size_t kRecvStageBytes = 16 * 1024;
     // Caps of one HTTP reply.
     static const size_t kMaxHttpHeaderBytes = 1024 * 1024;
     static const size_t kMaxHttpBodyBytes = 16 * 1024 * 1024;
@@ -135,6 +138,9 @@ private:
     int m_Socket;
     BufferPool m_BufferPools;
     FrameReceiver m_Receiver;
+    std::vector<char> m_RecvStage;
+    size_t m_StagePos;
+    size_t m_StageEnd;
     std::deque<cobra_win::MemNode*> m_SendQueue;
     std::deque<cobra_win::MemNode*> m_RecvQueue;
     std::shared_ptr<TCPConnectorThread> m_pConnector;

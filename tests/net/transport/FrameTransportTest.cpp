@@ -77,16 +77,24 @@ protected:
 // order, with its exact payload.
 TEST_F(FrameTransportTest, ReassemblesFramesWhateverTheReadSizes)
 {
+    // One frame beyond any pooled buffer, one beyond the socket read size.
     const std::string big(3000, 'x');
-    const std::string stream = Frame(kTypeA, "abc") + Frame(kTypeB, "") + Frame(kTypeA, big);
-    const std::vector<std::pair<int, std::string>> expected = {{kTypeA, "abc"}, {kTypeB, ""}, {kTypeA, big}};
+    std::string huge(40000, '\0');
+    for (size_t i = 0; i < huge.size(); ++i) {
+        huge[i] = static_cast<char>(i * 13);
+    }
+    const std::string stream = Frame(kTypeA, "abc") + Frame(kTypeB, "") + Frame(kTypeA, big) + Frame(kTypeB, huge);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {kTypeA, "abc"}, {kTypeB, ""}, {kTypeA, big}, {kTypeB, huge}};
 
-    for (size_t chunk : {size_t(1), size_t(5), size_t(7), size_t(4096), stream.size()}) {
+    for (size_t chunk : {size_t(1), size_t(7), size_t(4096), size_t(20000), stream.size()}) {
         SCOPED_TRACE("chunk " + std::to_string(chunk));
         handled.clear();
         for (size_t at = 0; at < stream.size(); at += chunk) {
             Write(stream.substr(at, chunk));
-            net->Tick();
+            if (chunk > 1 || at % 97 == 0 || at + chunk >= stream.size()) {
+                net->Tick();  // one byte at a time: several bytes per tick as well
+            }
         }
         EXPECT_EQ(expected, handled);
         EXPECT_GE(net->GetSocket(), 0);
