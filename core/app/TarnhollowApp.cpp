@@ -449,6 +449,31 @@ public:
     }
 };
 
+// The player state the table system is to build last; made here while the
+// table system does not.
+LocalPlayerDataManager* s_pOwnPlayer = nullptr;
+
+void EnsurePlayerState()
+{
+    if (LocalPlayerDataManager::GetSingletonPtr() != nullptr) {
+        return;
+    }
+    LoggerSystem::LogWaring("DBSystem made no LocalPlayerDataManager: the application makes it\n");
+    s_pOwnPlayer = new LocalPlayerDataManager(false, false);
+    if (!s_pOwnPlayer->Init()) {
+        LoggerSystem::LogWaring("LocalPlayerDataManager: no saved player data\n");
+    }
+}
+
+void DestroyOwnPlayerState()
+{
+    if (s_pOwnPlayer != nullptr) {
+        s_pOwnPlayer->Destroy();
+        delete s_pOwnPlayer;
+        s_pOwnPlayer = nullptr;
+    }
+}
+
 void InstallPlayerBridges()
 {
     static PlayerAppBridge s_AppBridge;
@@ -570,6 +595,7 @@ bool TarnhollowApp::Init()
         return false;
     }
 #ifdef APP_HAS_PLAYER
+    EnsurePlayerState();
     InstallPlayerBridges();
 #endif
 
@@ -741,6 +767,11 @@ void TarnhollowApp::DestroySystems()
             TraceStep("Destroy ", name);
             slot->destroy();
         }
+#ifdef APP_HAS_PLAYER
+        if (std::strcmp(name, "DBSystem") == 0) {
+            DestroyOwnPlayerState();
+        }
+#endif
     }
 }
 
