@@ -29,6 +29,7 @@
 #include "HelpDataManager.h"
 #include "ItemDataManager.h"
 #include "JingMaiDataManager.h"
+#include "LocalPlayerDataManager.h"
 #include "LevelGuideDataManager.h"
 #include "LoadingTipsDataManager.h"
 #include "LocalNotificationDataManager.h"
@@ -128,7 +129,7 @@ const DBTableEntry kEntries[] = {
     {"WuLinPuAchievement", &CreateDBTable<WuLinPuAchievementDataManager>},
     {"WuLinPuAttribute", &CreateDBTable<WuLinPuAttributeDataManager>},
     {"WuLinPuExp", &CreateDBTable<WuLinPuExpDataManager>},
-    {"LocalPlayer", nullptr},
+    {"LocalPlayer", &CreateDBTable<LocalPlayerDataManager>},
 };
 
 } // namespace
