@@ -176,7 +176,7 @@ TEST_F(DBSystemTest, TextEncipheredTextAndDatabaseLoadTheSameRows)
 {
     const std::string plain = LoadFrom(table_test::DemoResources(), false, false);
     ASSERT_FALSE(plain.empty());
-    EXPECT_NE(plain.find("syslang 9 The connection timed out.\rPlease try again.|This feature is not open yet"),
+    EXPECT_NE(plain.find("syslang 34 The connection timed out.\rPlease try again.|This feature is not open yet"),
               std::string::npos)
         << plain;
 
