@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DebugerSystem.h"
 #include "EventSystem.h"
 #include "LocalPlayerDataManager.h"
 #include "LoggerSystem.h"
+#include "SysLangDataManager.h"
 #include "SystemClock.h"
 #include "VariableSystem.h"
 
@@ -87,13 +89,44 @@ void NetHost::PostLoginFailed() {}
 void NetHost::PostLoginSuccess() {}
 void NetHost::HideToolBar() {}
 NetHost::DeviceFacts NetHost::GetDeviceFacts() { return DeviceFacts(); }
-std::string NetHost::GetSysText(int) { return std::string(); }
+std::string NetHost::GetSysText(int id)
+{
+    SysLangDataManager* texts = SysLangDataManager::GetSingletonPtr();
+    return texts != nullptr ? texts->GetSysLangById(id) : std::string();
+}
 void NetHost::SetPromptMessage(const std::string&) {}
 int NetHost::GetScriptGlobalInt(const char*) { return 0; }
 void NetHost::ExecutePacketHandler(int, int, const char*, int) {}
-void NetHost::NetDebugSend(long long) {}
-void NetHost::NetDebugRecv(long long) {}
-void NetHost::NetDebugDelay(float) {}
+namespace {
+
+NetDebuger* NetMonitor()
+{
+    DebugerSystem* debuger = DebugerSystem::GetSingletonPtr();
+    return debuger != nullptr ? debuger->m_pNetDebuger : nullptr;
+}
+
+} // namespace
+
+void NetHost::NetDebugSend(long long bytes)
+{
+    if (NetDebuger* monitor = NetMonitor()) {
+        monitor->SendPacket(static_cast<int>(bytes));
+    }
+}
+
+void NetHost::NetDebugRecv(long long bytes)
+{
+    if (NetDebuger* monitor = NetMonitor()) {
+        monitor->RecvPacket(static_cast<int>(bytes));
+    }
+}
+
+void NetHost::NetDebugDelay(float seconds)
+{
+    if (NetDebuger* monitor = NetMonitor()) {
+        monitor->SetNetDelayTime(static_cast<int>(seconds));
+    }
+}
 
 int NetHost::GetIntVariable(int source, const char* section, const char* key, int defaultValue)
 {

@@ -355,8 +355,19 @@ void NetSystem::AbandonConnector()
 void NetSystem::AttachSocket(int fd)
 {
     CloseConnection();
+    TakeConnection(fd);
+}
+
+void NetSystem::TakeConnection(int fd)
+{
+    if (m_Socket >= 0 && m_Socket != fd) {
+        cobra_win::close_socket(m_Socket);
+    }
     m_Socket = fd;
-    cobra_win::set_nonblock(fd);
+    cobra_win::set_nonblock(m_Socket);
+    // A wait for a reply on an earlier connection does not carry over.
+    m_bWaitingReply = false;
+    m_LastActivityTime = Now();
 }
 
 void NetSystem::CloseConnection()
@@ -422,14 +433,10 @@ void NetSystem::PollConnector()
                        static_cast<double>(m_pConnector->GetConnectTime()));
         const int fd = m_pConnector->TakeSocket();
         m_pConnector.reset();
-        if (m_Socket >= 0) {
-            cobra_win::close_socket(m_Socket);
-        }
-        m_Socket = fd;
+        TakeConnection(fd);
         cobra_win::set_reuse_addr(m_Socket);
         cobra_win::set_recv_buffer(m_Socket, kSocketBufferBytes);
         cobra_win::set_send_buffer(m_Socket, kSocketBufferBytes);
-        cobra_win::set_nonblock(m_Socket);
         SendGameLogin();
     } else if (state == TCPConnectorThread::kFailed) {
         GetHost().LogF(NetHost::kLogFatal,

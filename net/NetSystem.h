@@ -121,6 +121,8 @@ private:
     // Ends every transfer and the transfer library's use.
     void ReleaseHTTP();
     void AbandonConnector();
+    // Makes `fd` the game connection.
+    void TakeConnection(int fd);
 
     NetHost* m_pHost;
 

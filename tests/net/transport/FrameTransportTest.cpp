@@ -288,3 +288,29 @@ TEST_F(FrameTransportTest, ReadableReplyStopsTheTimeOut)
 }
 
 } // namespace
+
+namespace {
+
+// A reply still awaited when a connection closes must not time out the next
+// connection the moment it is made.
+TEST_F(FrameTransportTest, WaitOnAClosedConnectionDoesNotCarryOver)
+{
+    net->SendPacket(kTypeA, kTypeB, std::string("request"));
+    net->Tick();
+    ASSERT_TRUE(net->IsWaitingReply());
+    net->CloseConnection();
+    close(peer);
+    host.now += 60 * kSecond;
+
+    int sv[2];
+    ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM, 0, sv));
+    net->AttachSocket(sv[0]);
+    peer = sv[1];
+    net->SendPacket(kTypeA, kTypeB, std::string("again"));
+    net->Tick();
+    EXPECT_GE(net->GetSocket(), 0);
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(Frame(kTypeA, "again"), ReadAvailable());
+}
+
+} // namespace
