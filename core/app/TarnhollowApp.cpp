@@ -113,19 +113,25 @@ bool CreateSystem()
     return system->Init();
 }
 
+// A system's tick takes the frame delta or nothing; systems built later are
+// called the way their class declares it.
 template <class T>
-void TickSystem(float)
+auto TickWith(T* system, float dt, int) -> decltype(system->Tick(dt), void())
 {
-    if (T* system = T::GetSingletonPtr()) {
-        system->Tick();
-    }
+    system->Tick(dt);
 }
 
-template <>
-void TickSystem<TimeSystem>(float dt)
+template <class T>
+void TickWith(T* system, float, long)
 {
-    if (TimeSystem* system = TimeSystem::GetSingletonPtr()) {
-        system->Tick(dt);
+    system->Tick();
+}
+
+template <class T>
+void TickSystem(float dt)
+{
+    if (T* system = T::GetSingletonPtr()) {
+        TickWith(system, dt, 0);
     }
 }
 
@@ -140,6 +146,31 @@ void DestroySystem()
 
 #define APP_SYSTEM(T) {#T, #T "::Init()", &CreateSystem<T>, &TickSystem<T>, &DestroySystem<T>, &SystemExists<T>}
 #define APP_ABSENT(name) {name, nullptr, nullptr, nullptr, nullptr, nullptr}
+
+#ifdef APP_HAS_ENGINE
+// The engine system's search paths and memory release, when its class has them.
+template <class T>
+auto SetSearchPaths(int) -> decltype(T::SetSearchPaths(), void())
+{
+    T::SetSearchPaths();
+}
+
+template <class T>
+void SetSearchPaths(long)
+{
+}
+
+template <class T>
+auto FreeEngineMemory(T* engine, int) -> decltype(engine->ForceFreeMemory(), void())
+{
+    engine->ForceFreeMemory();
+}
+
+template <class T>
+void FreeEngineMemory(T*, long)
+{
+}
+#endif
 
 #ifdef APP_HAS_SCRIPT
 // The script system is never destroyed: scripts may still be called while
@@ -573,7 +604,7 @@ bool TarnhollowApp::Init()
     }
     Trace("Init VariableSystem");
 #ifdef APP_HAS_ENGINE
-    EngineSystem::SetSearchPaths();
+    SetSearchPaths<EngineSystem>(0);
 #endif
     if (!kLoggerSlot.create()) {
         return Fail("LoggerSystem");
@@ -898,7 +929,7 @@ void TarnhollowApp::ForceFreeMemory()
 {
 #ifdef APP_HAS_ENGINE
     if (EngineSystem* engine = EngineSystem::GetSingletonPtr()) {
-        engine->ForceFreeMemory();
+        FreeEngineMemory(engine, 0);
     }
 #endif
 }

@@ -46,11 +46,24 @@ void SimpleProcedure::ShowBottomBar(int page)
     PushEvent(464, std::to_string(page));
 }
 
+#ifdef PROCEDURE_HAS_WINDOWS
+template <class T>
+static auto UnloadWindowsOf(T* windows, int) -> decltype(windows->UnloadAllWindows(), void())
+{
+    windows->UnloadAllWindows();
+}
+
+template <class T>
+static void UnloadWindowsOf(T*, long)
+{
+}
+#endif
+
 void SimpleProcedure::UnloadAllWindows()
 {
 #ifdef PROCEDURE_HAS_WINDOWS
     if (WindowManager* windows = WindowManager::GetSingletonPtr()) {
-        windows->UnloadAllWindows();
+        UnloadWindowsOf(windows, 0);
     }
 #endif
 }
