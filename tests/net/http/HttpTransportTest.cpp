@@ -110,6 +110,7 @@ TEST_F(HttpTransportTest, RejectedRepliesCallRequestFailedAndHandleNothingMore)
         {"negative slice", RawReply(200, "KWSID: next\r\nopcode: 20002--1\r\n", "abc"), {}, "next"},
         {"header over the cap", RawReply(200, "X-Fill: " + std::string(1100 * 1024, 'f') + "\r\n" + ok, "abc"), {},
          ""},
+        {"body over the cap", RawReply(200, ok, std::string(17 * 1024 * 1024, 'b')), {}, ""},
     };
     size_t index = 0;
     testserver::Config config;
