@@ -9,6 +9,7 @@
 #include "../NetTestHost.h"
 #include "PBMessage.pb.h"
 #include "PacketFactoryManager.h"
+#include "TCPConnectorThread.h"
 #include "TestGameServer.h"
 
 namespace {
@@ -167,6 +168,45 @@ TEST_F(ConnectorTest, GameLoginFieldsFollowTheLoginChannel)
             EXPECT_EQ("ios", login.clienttype());
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A listener whose accept queue is full drops further connection requests,
+// so a connect to it blocks until its bound ends the attempt.
+TEST(ConnectorBoundTest, ConnectThatHangsEndsAtItsBound)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof(addr);
+    ASSERT_EQ(0, bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)));
+    ASSERT_EQ(0, listen(listener, 0));
+    ASSERT_EQ(0, getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len));
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+        fillers.push_back(fd);
+    }
+
+    auto connector = TCPConnectorThread::Create("", "127.0.0.1", ntohs(addr.sin_port), 300);
+    ASSERT_TRUE(connector->Start());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (connector->GetState() == TCPConnectorThread::kRunning && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(TCPConnectorThread::kFailed, connector->GetState());
+    EXPECT_EQ(TCPConnectorThread::kConnectFailed, connector->GetFailureCode());
+    EXPECT_GE(connector->GetConnectTime(), 0.25f);
+    EXPECT_LT(connector->GetConnectTime(), 5.0f);
+    for (int fd : fillers) {
+        close(fd);
+    }
+    close(listener);
 }
 
 } // namespace
