@@ -525,7 +525,7 @@ void TestGameServer::AnswerGame(Connection& c, const Frame& frame)
         SC20002 reply;
         if (m_Config.refusedUuids.count(c.uuid) != 0) {
             reply.set_errortype(1);
-        } else if (m_Config.uuidsWithRole.count(c.uuid) != 0) {
+        } else if (m_Config.everyAccountHasRole || m_Config.uuidsWithRole.count(c.uuid) != 0) {
             reply.set_iscreaterole(true);
             reply.set_playerid("P-" + c.uuid);
             reply.set_qzuuid("qz-" + c.uuid);
@@ -576,6 +576,16 @@ void TestGameServer::AnswerGame(Connection& c, const Frame& frame)
         for (const Frame& push : m_Config.loginPushes) {
             out += EncodeFrame(push.type, push.payload);
         }
+        break;
+    }
+    case 20019:
+        // The nick-name reply carries nothing.
+        out = EncodeFrame(20020, std::string());
+        break;
+    case 21801: {
+        SC21802 reply;
+        reply.set_result(true);
+        out = EncodeFrame(21802, reply.SerializeAsString());
         break;
     }
     default: {

@@ -62,6 +62,8 @@ struct Config
     std::string serverListXml;
     // Accounts (uuid) that already have a role, and accounts refused at login.
     std::set<std::string> uuidsWithRole;
+    // True: every account has a role (the road goes straight to the lobby).
+    bool everyAccountHasRole = false;
     std::set<std::string> refusedUuids;
     // Nick names refused by the role creation.
     std::set<std::string> takenNames;

@@ -1,7 +1,9 @@
 // Runs the loopback game server on 127.0.0.1 and prints its ports.
 //
-//   test_game_server [--lifetime SECONDS]
+//   test_game_server [--lifetime SECONDS] [--role]
 //
+// --role gives every account a role, so the login goes straight to the
+// lobby; without it every account first creates its role.
 // The server stops by itself after its lifetime (default 600 s), or on
 // SIGINT/SIGTERM.
 #include <csignal>
@@ -24,8 +26,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--lifetime") == 0 && i + 1 < argc) {
             config.lifetimeSeconds = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--role") == 0) {
+            config.everyAccountHasRole = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--lifetime SECONDS]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--lifetime SECONDS] [--role]\n", argv[0]);
             return 2;
         }
     }
