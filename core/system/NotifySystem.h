@@ -1,6 +1,7 @@
 #ifndef CORE_SYSTEM_NOTIFYSYSTEM_H
 #define CORE_SYSTEM_NOTIFYSYSTEM_H
 
+#include <cstring>
 #include <string>
 
 #include "common/Singleton2.h"
@@ -31,6 +32,35 @@ public:
     virtual int GetItemCount() const = 0;
     // False when the index is not below the count.
     virtual bool GetItemByIndex(int iIndex, LocalNotificationRow* pRow) const = 0;
+};
+
+// The rows of a table manager singleton (Manager::GetSingletonPtr) whose
+// rows carry mType, mDay, mHour, mMinute and mText. While the manager does
+// not exist the table is empty.
+template <class Manager>
+class LocalNotificationTableOf : public ILocalNotificationTable
+{
+public:
+    int GetItemCount() const override
+    {
+        const Manager* pManager = Manager::GetSingletonPtr();
+        return pManager ? pManager->GetItemCount() : 0;
+    }
+
+    bool GetItemByIndex(int iIndex, LocalNotificationRow* pRow) const override
+    {
+        const Manager* pManager = Manager::GetSingletonPtr();
+        const auto* pItem = pManager ? pManager->GetItemByIndex(iIndex) : nullptr;
+        if (pItem == nullptr) {
+            return false;
+        }
+        pRow->type = pItem->mType;
+        pRow->days = pItem->mDay;
+        pRow->hour = pItem->mHour;
+        pRow->minute = pItem->mMinute;
+        pRow->text.assign(pItem->mText, strnlen(pItem->mText, sizeof(pItem->mText)));
+        return true;
+    }
 };
 
 // Schedules the table's local notifications when the application goes to

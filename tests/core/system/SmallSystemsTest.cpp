@@ -366,6 +366,54 @@ TEST_F(NotifySystemTest, DestroyLeavesTheTableScheduledOnce)
     EXPECT_EQ(kSomeThursday + 3 * 86400, center.GetPending()[1].fireDate);
 }
 
+// A table manager singleton shaped like the game's.
+struct FakeNotifyItem
+{
+    int mType;
+    int mDay;
+    int mHour;
+    int mMinute;
+    char mText[8];
+};
+
+class FakeNotifyManager : public cobra_win::Singleton2<FakeNotifyManager>
+{
+public:
+    int GetItemCount() const { return static_cast<int>(items.size()); }
+    FakeNotifyItem* GetItemByIndex(int index) const
+    {
+        return index >= 0 && index < GetItemCount() ? const_cast<FakeNotifyItem*>(&items[index]) : nullptr;
+    }
+
+    std::vector<FakeNotifyItem> items;
+};
+
+TEST_F(NotifySystemTest, TableManagerRowsAreScheduledWhileTheManagerLives)
+{
+    LocalNotificationTableOf<FakeNotifyManager> rows;
+    NotifySystem notify;
+    notify.SetNotificationTable(&rows);
+    notify.Init();
+    notify.OnEnterBackground();
+    EXPECT_TRUE(center.GetPending().empty());
+
+    {
+        FakeNotifyManager manager;
+        manager.items.push_back({2, 0, 0, 5, "short"});
+        manager.items.push_back({1, 0, 7, 45, {'f', 'u', 'l', 'l', 'f', 'u', 'l', 'l'}}); // no terminator
+        notify.OnEnterBackground();
+        ASSERT_EQ(2u, center.GetPending().size());
+        EXPECT_EQ(kSomeThursday + 300, center.GetPending()[0].fireDate);
+        EXPECT_EQ("short", center.GetPending()[0].alertBody);
+        EXPECT_EQ(7, center.GetPending()[1].hour);
+        EXPECT_EQ(45, center.GetPending()[1].minute);
+        EXPECT_EQ("fullfull", center.GetPending()[1].alertBody);
+    }
+    notify.OnEnterForeground();
+    notify.OnEnterBackground();
+    EXPECT_TRUE(center.GetPending().empty());
+}
+
 TEST_F(NotifySystemTest, NoTableOrAnEmptyOneSchedulesNothing)
 {
     NotifySystem notify;
