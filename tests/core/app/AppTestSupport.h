@@ -27,10 +27,10 @@ public:
     void Tick() override { TarnhollowApp::Trace(m_Name + " Tick"); }
     void Destroy() override { TarnhollowApp::Trace(m_Name + " Destroy"); }
     void ProcessInput() override {}
-    void OnEnterBackground() override {}
-    void OnEnterForeground() override {}
-    void OnPause() override {}
-    void OnResume() override {}
+    void OnEnterBackground() override { TarnhollowApp::Trace(m_Name + " OnEnterBackground"); }
+    void OnEnterForeground() override { TarnhollowApp::Trace(m_Name + " OnEnterForeground"); }
+    void OnPause() override { TarnhollowApp::Trace(m_Name + " OnPause"); }
+    void OnResume() override { TarnhollowApp::Trace(m_Name + " OnResume"); }
     void OnRequestFailed() override {}
 
 private:

@@ -364,6 +364,27 @@ TEST_F(AppTest, NetworkChangesAlertOutsideLoginAndUpdate)
     EXPECT_EQ(2, s_Alerts);
 }
 
+TEST_F(AppTest, LifecycleReachesTheActiveProcedureAndTheDirector)
+{
+    CCDirector* director = CCDirector::sharedDirector();
+    // without an entered procedure going to the background does nothing
+    app->applicationDidEnterBackground();
+    EXPECT_TRUE(director->isAnimating());
+    EXPECT_TRUE(g_Trace.empty());
+
+    MakeProcedures();
+    app->applicationWillResignActive();
+    EXPECT_TRUE(director->isPaused());
+    app->applicationDidBecomeActive();
+    EXPECT_FALSE(director->isPaused());
+    app->applicationDidEnterBackground();
+    EXPECT_FALSE(director->isAnimating());
+    app->applicationWillEnterForeground();
+    EXPECT_TRUE(director->isAnimating());
+    EXPECT_EQ((std::vector<std::string>{"A OnPause", "A OnResume", "A OnEnterBackground", "A OnEnterForeground"}),
+              g_Trace);
+}
+
 TEST_F(AppTest, FailedStartUpNamesTheStepAndExitsNonZero)
 {
     TempFolder resources;
