@@ -1,6 +1,7 @@
 #include "NetSystem.h"
 
 #include <google/protobuf/message_lite.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cstring>
@@ -12,14 +13,20 @@
 
 using cobra_win::MemNode;
 
+namespace {
+
+NetHost& DefaultHost()
+{
+    static NetHost s_DefaultHost;
+    return s_DefaultHost;
+}
+
+} // namespace
+
 NetHost& GetNetHost()
 {
     NetSystem* net = NetSystem::GetSingletonPtr();
-    if (net != nullptr) {
-        return net->GetHost();
-    }
-    static NetHost s_DefaultHost;
-    return s_DefaultHost;
+    return net != nullptr ? net->GetHost() : DefaultHost();
 }
 
 NetSystem::NetSystem()
@@ -34,9 +41,6 @@ NetSystem::NetSystem()
       m_bWaitingReply(false),
       m_PacketScriptHandler(0)
 {
-    FD_ZERO(&m_ReadSet);
-    FD_ZERO(&m_WriteSet);
-    FD_ZERO(&m_ErrorSet);
 }
 
 NetSystem::~NetSystem()
@@ -65,11 +69,7 @@ NetSystem::~NetSystem()
 
 NetHost& NetSystem::GetHost()
 {
-    if (m_pHost != nullptr) {
-        return *m_pHost;
-    }
-    static NetHost s_DefaultHost;
-    return s_DefaultHost;
+    return m_pHost != nullptr ? *m_pHost : DefaultHost();
 }
 
 void NetSystem::Tick()
@@ -165,19 +165,18 @@ void NetSystem::ServiceSocket()
     if (m_pConnector != nullptr || m_Socket < 0) {
         return;
     }
-    FD_ZERO(&m_ReadSet);
-    FD_ZERO(&m_WriteSet);
-    FD_ZERO(&m_ErrorSet);
-    FD_SET(m_Socket, &m_ReadSet);
-    FD_SET(m_Socket, &m_WriteSet);
-    FD_SET(m_Socket, &m_ErrorSet);
-    timeval zero;
-    zero.tv_sec = 0;
-    zero.tv_usec = 0;
-    const int ready = cobra_win::select_socket(m_Socket + 1, &m_ReadSet, &m_WriteSet, &m_ErrorSet, &zero);
-    if (ready < 1) {
+    // poll rather than select: a descriptor number beyond the size of a
+    // descriptor set must not write past it.
+    pollfd ready;
+    ready.fd = m_Socket;
+    ready.events = POLLIN | POLLOUT;
+    ready.revents = 0;
+    if (poll(&ready, 1, 0) < 1) {
         return;
     }
+    const bool readable = (ready.revents & (POLLIN | POLLHUP)) != 0;
+    const bool writable = (ready.revents & POLLOUT) != 0;
+    const bool failed = (ready.revents & (POLLERR | POLLNVAL)) != 0;
 
     const long long now = Now();
     if (m_bWaitingReply && static_cast<float>(now - m_LastActivityTime) / 1000000.0f > kReplyTimeoutSeconds) {
@@ -189,14 +188,14 @@ void NetSystem::ServiceSocket()
         return;
     }
 
-    if (FD_ISSET(m_Socket, &m_ReadSet)) {
+    if (readable) {
         m_LastActivityTime = now;
         m_bWaitingReply = false;
         if (ReceiveTCP() == 0) {
             return;
         }
     }
-    if (m_Socket >= 0 && FD_ISSET(m_Socket, &m_WriteSet)) {
+    if (m_Socket >= 0 && writable) {
         if (!m_SendQueue.empty()) {
             m_LastActivityTime = now;
             m_bWaitingReply = true;
@@ -205,7 +204,7 @@ void NetSystem::ServiceSocket()
             return;
         }
     }
-    if (m_Socket >= 0 && FD_ISSET(m_Socket, &m_ErrorSet)) {
+    if (m_Socket >= 0 && failed) {
         Disconnect();
     }
     DispatchReceivedPackets();

@@ -1,8 +1,6 @@
 #ifndef NET_NETSYSTEM_H
 #define NET_NETSYSTEM_H
 
-#include <sys/select.h>
-
 #include <deque>
 #include <functional>
 #include <list>
@@ -134,9 +132,6 @@ private:
     bool m_bCurlGlobal;
 
     // TCP
-    fd_set m_ReadSet;
-    fd_set m_WriteSet;
-    fd_set m_ErrorSet;
     int m_Socket;
     BufferPool m_BufferPools;
     FrameReceiver m_Receiver;

@@ -396,18 +396,10 @@ void NetSystem::TickHTTP()
         return;
     }
     if (running > 0) {
-        fd_set readSet, writeSet, errorSet;
-        FD_ZERO(&readSet);
-        FD_ZERO(&writeSet);
-        FD_ZERO(&errorSet);
-        int maxFd = -1;
-        if (curl_multi_fdset(multi, &readSet, &writeSet, &errorSet, &maxFd) != CURLM_OK || maxFd < 0) {
-            return;
-        }
-        timeval zero;
-        zero.tv_sec = 0;
-        zero.tv_usec = 0;
-        if (cobra_win::select_socket(maxFd + 1, &readSet, &writeSet, &errorSet, &zero) < 1) {
+        // Nothing ready on the transfers' sockets: no completion is read and
+        // no POST starts in this tick.
+        int ready = 0;
+        if (curl_multi_wait(multi, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) {
             return;
         }
     }

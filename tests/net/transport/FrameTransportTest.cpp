@@ -1,10 +1,14 @@
 // The TCP side of NetSystem over a socket pair: reassembly, dispatch, bad
 // length fields, a peer that goes away, the reply time-out and partial writes.
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "../NetTestHost.h"
 #include "PacketFactoryManager.h"
@@ -311,6 +315,38 @@ TEST_F(FrameTransportTest, WaitOnAClosedConnectionDoesNotCarryOver)
     EXPECT_GE(net->GetSocket(), 0);
     EXPECT_TRUE(host.events.empty());
     EXPECT_EQ(Frame(kTypeA, "again"), ReadAvailable());
+}
+
+} // namespace
+
+namespace {
+
+// A descriptor numbered beyond the size of a select set still works.
+TEST_F(FrameTransportTest, HighNumberedDescriptorIsServed)
+{
+    rlimit limit;
+    ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &limit));
+    const int high = FD_SETSIZE + 100;
+    if (limit.rlim_cur <= static_cast<rlim_t>(high)) {
+        rlimit raised = limit;
+        raised.rlim_cur = std::min<rlim_t>(limit.rlim_max, high + 1);
+        if (raised.rlim_cur <= static_cast<rlim_t>(high) || setrlimit(RLIMIT_NOFILE, &raised) != 0) {
+            GTEST_SKIP() << "no descriptor numbers above " << FD_SETSIZE << " here";
+        }
+    }
+    int sv[2];
+    ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM, 0, sv));
+    ASSERT_EQ(high, dup2(sv[0], high));
+    close(sv[0]);
+    net->AttachSocket(high);
+    close(peer);
+    peer = sv[1];
+    Write(Frame(kTypeA, "far"));
+    net->SendPacket(kTypeB, 0, std::string("back"));
+    net->Tick();
+    const std::vector<std::pair<int, std::string>> expected = {{kTypeA, "far"}};
+    EXPECT_EQ(expected, handled);
+    EXPECT_EQ(Frame(kTypeB, "back"), ReadAvailable());
 }
 
 } // namespace
