@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BehaviorSystem.h"
+#include "CCPlatformDelegate.h"
 #include "DebugerSystem.h"
 #include "EventSystem.h"
 #include "IProcedure.h"
@@ -595,6 +596,7 @@ bool TarnhollowApp::Init()
 {
     m_FailedStep.clear();
 
+    PlatformAccountBridge::RecordClientEvent(1);
     // the node never joins a scene: entering it lets its timers run
     onEnter();
     std::srand(static_cast<unsigned int>(std::time(nullptr)));

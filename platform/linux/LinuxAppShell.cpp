@@ -1,5 +1,6 @@
 #include "LinuxAppShell.h"
 
+#include <csignal>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -40,12 +41,26 @@ std::string WithSlash(std::string folder)
     return folder;
 }
 
+volatile std::sig_atomic_t s_QuitRequested = 0;
+
+void OnQuitSignal(int)
+{
+    s_QuitRequested = 1;
+}
+
 // One frame per animation interval of real time; stops early when the
-// director has ended.
+// director has ended. An interrupt or termination signal asks the
+// application to shut down at its next frame, so its settings are saved.
 void PumpFrames(long long frames)
 {
     std::chrono::steady_clock::time_point next = std::chrono::steady_clock::now();
     for (long long i = 0; (frames < 0 || i < frames) && CCDirector::hasSharedDirector(); ++i) {
+        if (s_QuitRequested != 0) {
+            s_QuitRequested = 0;
+            if (TarnhollowApp* app = TarnhollowApp::GetSingletonPtr()) {
+                app->SetRun(false);
+            }
+        }
         CCDirector* director = CCDirector::sharedDirector();
         const double interval = director->getAnimationInterval();
         director->mainLoop();
@@ -132,6 +147,8 @@ int RunApplicationShell(const ShellOptions& options)
     }
     CCDirector::sharedDirector()->setAnimationInterval(1.0 / app->GetFPS());
 
+    std::signal(SIGINT, &OnQuitSignal);
+    std::signal(SIGTERM, &OnQuitSignal);
     PumpFrames(options.frames);
     if (options.frames >= 0 && TarnhollowApp::GetSingletonPtr() != nullptr) {
         // the counted run is over: the next frame shuts the application down
