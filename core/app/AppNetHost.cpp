@@ -3,6 +3,7 @@
 #if __has_include("NetHost.h")
 
 #include "IProcedure.h"
+#include "LoggerSystem.h"
 #include "LoginProcedure.h"
 #include "TarnhollowApp.h"
 
@@ -67,6 +68,8 @@ void AppNetHost::SetLoginState(int state)
 
 void AppNetHost::RequestServerList()
 {
+    // the account reply's handler asks for the list once the session is kept
+    LoggerSystem::LogInfo("LoginProcedure: account login answered\n");
     if (LoginProcedure* login = TheLoginProcedure()) {
         login->RequestServerList();
     }

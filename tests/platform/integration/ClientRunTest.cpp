@@ -151,6 +151,7 @@ TEST(ClientRunTest, StartsLogsInAgainstTheTestServerAndShutsDown)
                            "LoginProcedure: Enter",
                            "Init TarnhollowApp Success",
                            // the account reply's handler asks for the server list
+                           "LoginProcedure: account login answered",
                            "LoginProcedure: server list requested",
                            "Packet Type=19999",
                            "LoginProcedure: Leave",
