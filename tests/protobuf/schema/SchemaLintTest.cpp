@@ -174,6 +174,7 @@ TEST(SchemaLint, RequestsCarryPacketTypeEnums) {
 
 TEST(SchemaLint, FieldsAreOptionalOrRepeatedAndAscending) {
   const FileDescriptor* file = SchemaFile();
+  int declaredDefaults = 0;
   for (int i = 0; i < file->message_type_count(); ++i) {
     const Descriptor* m = file->message_type(i);
     SCOPED_TRACE(m->name());
@@ -204,11 +205,27 @@ TEST(SchemaLint, FieldsAreOptionalOrRepeatedAndAscending) {
       // Only two fields of the schema declare a default, both equal to the
       // type's own default.
       if (field->has_default_value()) {
+        ++declaredDefaults;
         EXPECT_EQ(m->name(), "PB_Enemy");
         EXPECT_TRUE(field->name() == "templateId" || field->name() == "isYiBian");
       }
     }
   }
+  EXPECT_EQ(declaredDefaults, 2);
+  // An absent enemy template must read as 0 (an empty place), an absent form
+  // flag as false: the declared defaults are exactly the types' own.
+  const Descriptor* enemy = file->FindMessageTypeByName("PB_Enemy");
+  ASSERT_NE(enemy, nullptr);
+  const FieldDescriptor* templateId = enemy->FindFieldByName("templateId");
+  const FieldDescriptor* isYiBian = enemy->FindFieldByName("isYiBian");
+  ASSERT_NE(templateId, nullptr);
+  ASSERT_NE(isYiBian, nullptr);
+  EXPECT_TRUE(templateId->has_default_value());
+  EXPECT_EQ(templateId->default_value_int32(), 0);
+  EXPECT_TRUE(isYiBian->has_default_value());
+  EXPECT_FALSE(isYiBian->default_value_bool());
+  EXPECT_EQ(PB_Enemy::default_instance().templateid(), 0);
+  EXPECT_FALSE(PB_Enemy::default_instance().isyibian());
 }
 
 // Field numbers that the protocol fixes, gaps included.
