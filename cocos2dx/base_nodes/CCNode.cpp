@@ -9,6 +9,7 @@
 #include "CCAccelerometer.h"
 #include "CCProperty.h"
 #include "CCNodeProperties.h"
+#include "ccRGBACascade.h"
 #include "CCPointExtension.h"
 #include "ccMacros.h"
 
@@ -493,7 +494,7 @@ bool CCNode::isRunning() { return m_bRunning; }
 
 void CCNode::onEnter()
 {
-    if (m_bPriorityFromParent && m_pParent)
+    if (isPriorityFromParent() && m_pParent)
     {
         // INT_MIN has no smaller neighbour: stay there rather than wrap.
         int parentPriority = m_pParent->getPriority();
@@ -992,6 +993,55 @@ void CCNode::setNodeName(const char* name)
     copyNodeText(m_szNodeName, name);
 }
 
+// Colour and opacity cascade
+
+GLubyte ccCascadeParentOpacity(CCNode* pParent)
+{
+    CCRGBAProtocol* parent = dynamic_cast<CCRGBAProtocol*>(pParent);
+    return (parent && parent->isCascadeOpacityEnabled()) ? parent->getDisplayedOpacity() : 255;
+}
+
+ccColor3B ccCascadeParentColor(CCNode* pParent)
+{
+    CCRGBAProtocol* parent = dynamic_cast<CCRGBAProtocol*>(pParent);
+    return (parent && parent->isCascadeColorEnabled()) ? parent->getDisplayedColor() : ccWHITE;
+}
+
+void ccCascadeDisplayedOpacity(GLubyte& displayed, GLubyte real, GLubyte parentOpacity, bool cascade, CCArray* pChildren)
+{
+    displayed = static_cast<GLubyte>(real * parentOpacity / 255.0);
+    if (cascade && pChildren)
+    {
+        CCObject* obj = NULL;
+        CCARRAY_FOREACH(pChildren, obj)
+        {
+            if (CCRGBAProtocol* item = dynamic_cast<CCRGBAProtocol*>(obj))
+            {
+                item->updateDisplayedOpacity(displayed);
+            }
+        }
+    }
+}
+
+void ccCascadeDisplayedColor(ccColor3B& displayed, const ccColor3B& real, const ccColor3B& parentColor, bool cascade,
+                             CCArray* pChildren)
+{
+    displayed.r = static_cast<GLubyte>(real.r * parentColor.r / 255.0);
+    displayed.g = static_cast<GLubyte>(real.g * parentColor.g / 255.0);
+    displayed.b = static_cast<GLubyte>(real.b * parentColor.b / 255.0);
+    if (cascade && pChildren)
+    {
+        CCObject* obj = NULL;
+        CCARRAY_FOREACH(pChildren, obj)
+        {
+            if (CCRGBAProtocol* item = dynamic_cast<CCRGBAProtocol*>(obj))
+            {
+                item->updateDisplayedColor(displayed);
+            }
+        }
+    }
+}
+
 // CCNodeRGBA
 
 CCNodeRGBA::CCNodeRGBA()
@@ -1038,31 +1088,13 @@ void CCNodeRGBA::setOpacity(GLubyte opacity)
     _displayedOpacity = _realOpacity = opacity;
     if (_cascadeOpacityEnabled)
     {
-        GLubyte parentOpacity = 255;
-        CCRGBAProtocol* pParent = dynamic_cast<CCRGBAProtocol*>(m_pParent);
-        if (pParent && pParent->isCascadeOpacityEnabled())
-        {
-            parentOpacity = pParent->getDisplayedOpacity();
-        }
-        updateDisplayedOpacity(parentOpacity);
+        updateDisplayedOpacity(ccCascadeParentOpacity(m_pParent));
     }
 }
 
 void CCNodeRGBA::updateDisplayedOpacity(GLubyte parentOpacity)
 {
-    _displayedOpacity = static_cast<GLubyte>(_realOpacity * parentOpacity / 255.0);
-    if (_cascadeOpacityEnabled && m_pChildren)
-    {
-        CCObject* obj = NULL;
-        CCARRAY_FOREACH(m_pChildren, obj)
-        {
-            CCRGBAProtocol* item = dynamic_cast<CCRGBAProtocol*>(obj);
-            if (item)
-            {
-                item->updateDisplayedOpacity(_displayedOpacity);
-            }
-        }
-    }
+    ccCascadeDisplayedOpacity(_displayedOpacity, _realOpacity, parentOpacity, _cascadeOpacityEnabled, m_pChildren);
 }
 
 bool CCNodeRGBA::isCascadeOpacityEnabled(void) { return _cascadeOpacityEnabled; }
@@ -1076,33 +1108,13 @@ void CCNodeRGBA::setColor(const ccColor3B& color)
     _displayedColor = _realColor = color;
     if (_cascadeColorEnabled)
     {
-        ccColor3B parentColor = ccWHITE;
-        CCRGBAProtocol* pParent = dynamic_cast<CCRGBAProtocol*>(m_pParent);
-        if (pParent && pParent->isCascadeColorEnabled())
-        {
-            parentColor = pParent->getDisplayedColor();
-        }
-        updateDisplayedColor(parentColor);
+        updateDisplayedColor(ccCascadeParentColor(m_pParent));
     }
 }
 
 void CCNodeRGBA::updateDisplayedColor(const ccColor3B& parentColor)
 {
-    _displayedColor.r = static_cast<GLubyte>(_realColor.r * parentColor.r / 255.0);
-    _displayedColor.g = static_cast<GLubyte>(_realColor.g * parentColor.g / 255.0);
-    _displayedColor.b = static_cast<GLubyte>(_realColor.b * parentColor.b / 255.0);
-    if (_cascadeColorEnabled && m_pChildren)
-    {
-        CCObject* obj = NULL;
-        CCARRAY_FOREACH(m_pChildren, obj)
-        {
-            CCRGBAProtocol* item = dynamic_cast<CCRGBAProtocol*>(obj);
-            if (item)
-            {
-                item->updateDisplayedColor(_displayedColor);
-            }
-        }
-    }
+    ccCascadeDisplayedColor(_displayedColor, _realColor, parentColor, _cascadeColorEnabled, m_pChildren);
 }
 
 bool CCNodeRGBA::isCascadeColorEnabled(void) { return _cascadeColorEnabled; }

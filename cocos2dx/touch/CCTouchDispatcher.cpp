@@ -153,11 +153,12 @@ void CCTouchDispatcher::forceAddHandler(CCTouchHandler* pHandler, CCArray* pArra
         CCLog("cocos2d: CCTouchDispatcher: the delegate is already registered; ignored");
         return;
     }
-    // After every handler of lower or equal priority.
+    // After every handler of lower priority and before those of equal priority:
+    // of two delegates with one priority, the one registered last is served first.
     unsigned int u = 0;
     for (; u < pArray->count(); ++u)
     {
-        if (static_cast<CCTouchHandler*>(pArray->objectAtIndex(u))->getPriority() > pHandler->getPriority())
+        if (static_cast<CCTouchHandler*>(pArray->objectAtIndex(u))->getPriority() >= pHandler->getPriority())
         {
             break;
         }

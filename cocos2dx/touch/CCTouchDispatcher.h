@@ -86,8 +86,8 @@ public:
 /**
  * Hands touches to the registered delegates.
  *
- * Targeted delegates come first, in ascending priority; equal priorities in
- * order of registration. For each touch, a targeted delegate that claims it
+ * Targeted delegates come first, in ascending priority; of equal priorities
+ * the one registered last comes first. For each touch, a targeted delegate that claims it
  * in ccTouchBegan receives its moves, end or cancel; a claiming delegate that
  * swallows hides the touch from every later delegate. Standard delegates then
  * get the touches nobody swallowed, also in ascending priority.
@@ -110,7 +110,7 @@ public:
     void addTargetedDelegate(CCTouchDelegate* pDelegate, int nPriority, bool bSwallowsTouches);
     void removeDelegate(CCTouchDelegate* pDelegate);
     void removeAllDelegates(void);
-    /** Moves an existing delegate to a new priority (behind its new equals). */
+    /** Moves an existing delegate to a new priority (in front of its new equals). */
     void setPriority(int nPriority, CCTouchDelegate* pDelegate);
 
     void touches(CCSet* pTouches, CCEvent* pEvent, unsigned int uIndex);

@@ -312,6 +312,18 @@ TEST_F(PropertyTest, PriorityComesFromTheParentOnEveryEntry)
     lowest->setRunning(true);
     EXPECT_EQ(INT_MIN, lowestChild->getPriority());
 
+    // The derivation asks the node through its accessor, so a class that
+    // keeps its own priority is left alone.
+    struct OwnPriorityNode : public CCNode
+    {
+        bool isPriorityFromParent() override { return false; }
+    };
+    CCNode* own = new OwnPriorityNode();
+    own->autorelease();
+    own->setPriority(7);
+    root->addChild(own);
+    EXPECT_EQ(7, own->getPriority());
+
     root->setRunning(false);
     plain->setRunning(false);
     lowest->setRunning(false);

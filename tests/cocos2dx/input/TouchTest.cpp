@@ -71,16 +71,18 @@ protected:
 
 } // namespace
 
-TEST_F(TouchTest, TargetedDelegatesByPriorityThenRegistration)
+TEST_F(TouchTest, DelegatesByPriorityThenLatestRegistrationFirst)
 {
     dispatcher()->addTargetedDelegate(Probe::make("late5", false), 5, true);
     dispatcher()->addTargetedDelegate(Probe::make("first0", false), 0, true);
     dispatcher()->addTargetedDelegate(Probe::make("second0", false), 0, true);
     dispatcher()->addTargetedDelegate(Probe::make("neg", false), -10, true);
     dispatcher()->addStandardDelegate(Probe::make("std", false), -100);   // standard ones come after
+    dispatcher()->addStandardDelegate(Probe::make("std2", false), -100);
     tap(1, 10, 10);
-    std::vector<std::string> expected = {"neg.began", "first0.began", "second0.began", "late5.began",
-                                         "std.set.began1", "std.set.ended1"};
+    // A window opened later over another with the same priority is served first.
+    std::vector<std::string> expected = {"neg.began",        "second0.began",    "first0.began",   "late5.began",
+                                         "std2.set.began1", "std.set.began1", "std2.set.ended1", "std.set.ended1"};
     EXPECT_EQ(expected, g_log);
 }
 
