@@ -194,6 +194,22 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* pTarget, int nPriority, bool
     m_updateEntries.insert(pos, entry);
 }
 
+void CCScheduler::releaseTimers(TimerEntry* entry)
+{
+    if (entry->currentTimer && !entry->currentTimerSalvaged)
+    {
+        entry->currentTimer->retain();
+        entry->currentTimerSalvaged = true;
+    }
+    std::vector<CCTimer*> timers;
+    timers.swap(entry->timers);
+    entry->timerIndex = -1;
+    for (size_t i = 0; i < timers.size(); ++i)
+    {
+        timers[i]->release();
+    }
+}
+
 void CCScheduler::removeTimerEntry(TimerEntry* entry)
 {
     if (entry->removed)
@@ -331,19 +347,8 @@ void CCScheduler::unscheduleAllForTarget(CCObject* pTarget)
     TimerEntry* entry = findTimerEntry(pTarget);
     if (entry)
     {
-        if (entry->currentTimer && !entry->currentTimerSalvaged)
-        {
-            entry->currentTimer->retain();
-            entry->currentTimerSalvaged = true;
-        }
-        std::vector<CCTimer*> timers;
-        timers.swap(entry->timers);
-        entry->timerIndex = -1;
+        releaseTimers(entry);
         removeTimerEntry(entry);
-        for (size_t i = 0; i < timers.size(); ++i)
-        {
-            timers[i]->release();
-        }
     }
     unscheduleUpdateForTarget(pTarget);
 }
@@ -369,19 +374,8 @@ void CCScheduler::unscheduleAllWithMinPriority(int nMinPriority)
         TimerEntry* entry = findTimerEntry(targets[i]);
         if (entry)
         {
-            if (entry->currentTimer && !entry->currentTimerSalvaged)
-            {
-                entry->currentTimer->retain();
-                entry->currentTimerSalvaged = true;
-            }
-            std::vector<CCTimer*> timers;
-            timers.swap(entry->timers);
-            entry->timerIndex = -1;
+            releaseTimers(entry);
             removeTimerEntry(entry);
-            for (size_t j = 0; j < timers.size(); ++j)
-            {
-                timers[j]->release();
-            }
         }
     }
     for (size_t i = 0; i < targets.size(); ++i)
@@ -415,18 +409,7 @@ void CCScheduler::forgetTarget(CCObject* pTarget)
     TimerEntry* entry = findTimerEntry(pTarget);
     if (entry)
     {
-        if (entry->currentTimer && !entry->currentTimerSalvaged)
-        {
-            entry->currentTimer->retain();
-            entry->currentTimerSalvaged = true;
-        }
-        std::vector<CCTimer*> timers;
-        timers.swap(entry->timers);
-        entry->timerIndex = -1;
-        for (size_t i = 0; i < timers.size(); ++i)
-        {
-            timers[i]->release();
-        }
+        releaseTimers(entry);
         pTarget->retain();   // taken back by the entry's removal
         removeTimerEntry(entry);
     }

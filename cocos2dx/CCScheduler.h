@@ -146,6 +146,8 @@ private:
     };
 
     void removeTimerEntry(TimerEntry* entry);
+    /** Releases every timer of the entry; one running now stays alive until its call returns. */
+    void releaseTimers(TimerEntry* entry);
     void removeUpdateEntry(UpdateEntry* entry);
     void compact();
     TimerEntry* findTimerEntry(CCObject* pTarget);

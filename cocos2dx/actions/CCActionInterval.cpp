@@ -25,6 +25,48 @@ public:
     virtual void step(float) {}
 };
 
+// The actions of a NULL-terminated argument list, the first one given apart;
+// NULL when the first one is NULL.
+static CCArray* actionsOfList(CCFiniteTimeAction* pAction1, va_list args)
+{
+    if (!pAction1)
+    {
+        return NULL;
+    }
+    CCArray* actions = CCArray::create();
+    actions->addObject(pAction1);
+    while (CCFiniteTimeAction* pNext = va_arg(args, CCFiniteTimeAction*))
+    {
+        actions->addObject(pNext);
+    }
+    return actions;
+}
+
+// Folds the actions of an array into nested pairs, left to right
+// (a single action is paired with a zero-duration filler).
+template <class TPair>
+static TPair* pairUpActions(CCArray* arrayOfActions)
+{
+    if (!arrayOfActions || arrayOfActions->count() == 0)
+    {
+        return NULL;
+    }
+    CCFiniteTimeAction* prev = static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(0));
+    if (arrayOfActions->count() == 1)
+    {
+        return TPair::createWithTwoActions(prev, ExtraAction::create());
+    }
+    for (unsigned int i = 1; i < arrayOfActions->count(); ++i)
+    {
+        prev = TPair::createWithTwoActions(prev, static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(i)));
+        if (!prev)
+        {
+            return NULL;
+        }
+    }
+    return static_cast<TPair*>(prev);
+}
+
 #define CC_INTERVAL_COPY(__TYPE__) \
     __TYPE__* pRet = (pZone && pZone->m_pCopyObject) ? static_cast<__TYPE__*>(pZone->m_pCopyObject) : new __TYPE__(); \
     { \
@@ -135,39 +177,12 @@ CCSequence* CCSequence::create(CCFiniteTimeAction* pAction1, ...)
 
 CCSequence* CCSequence::createWithVariableList(CCFiniteTimeAction* pAction1, va_list args)
 {
-    if (!pAction1)
-    {
-        return NULL;
-    }
-    CCArray* actions = CCArray::create();
-    actions->addObject(pAction1);
-    while (CCFiniteTimeAction* pNext = va_arg(args, CCFiniteTimeAction*))
-    {
-        actions->addObject(pNext);
-    }
-    return create(actions);
+    return create(actionsOfList(pAction1, args));
 }
 
 CCSequence* CCSequence::create(CCArray* arrayOfActions)
 {
-    if (!arrayOfActions || arrayOfActions->count() == 0)
-    {
-        return NULL;
-    }
-    CCFiniteTimeAction* prev = static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(0));
-    if (arrayOfActions->count() == 1)
-    {
-        return createWithTwoActions(prev, ExtraAction::create());
-    }
-    for (unsigned int i = 1; i < arrayOfActions->count(); ++i)
-    {
-        prev = createWithTwoActions(prev, static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(i)));
-        if (!prev)
-        {
-            return NULL;
-        }
-    }
-    return static_cast<CCSequence*>(prev);
+    return pairUpActions<CCSequence>(arrayOfActions);
 }
 
 bool CCSequence::initWithTwoActions(CCFiniteTimeAction* pActionOne, CCFiniteTimeAction* pActionTwo)
@@ -501,39 +516,12 @@ CCSpawn* CCSpawn::create(CCFiniteTimeAction* pAction1, ...)
 
 CCSpawn* CCSpawn::createWithVariableList(CCFiniteTimeAction* pAction1, va_list args)
 {
-    if (!pAction1)
-    {
-        return NULL;
-    }
-    CCArray* actions = CCArray::create();
-    actions->addObject(pAction1);
-    while (CCFiniteTimeAction* pNext = va_arg(args, CCFiniteTimeAction*))
-    {
-        actions->addObject(pNext);
-    }
-    return create(actions);
+    return create(actionsOfList(pAction1, args));
 }
 
 CCSpawn* CCSpawn::create(CCArray* arrayOfActions)
 {
-    if (!arrayOfActions || arrayOfActions->count() == 0)
-    {
-        return NULL;
-    }
-    CCFiniteTimeAction* prev = static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(0));
-    if (arrayOfActions->count() == 1)
-    {
-        return createWithTwoActions(prev, ExtraAction::create());
-    }
-    for (unsigned int i = 1; i < arrayOfActions->count(); ++i)
-    {
-        prev = createWithTwoActions(prev, static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(i)));
-        if (!prev)
-        {
-            return NULL;
-        }
-    }
-    return static_cast<CCSpawn*>(prev);
+    return pairUpActions<CCSpawn>(arrayOfActions);
 }
 
 CCSpawn* CCSpawn::createWithTwoActions(CCFiniteTimeAction* pAction1, CCFiniteTimeAction* pAction2)

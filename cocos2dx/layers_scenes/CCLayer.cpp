@@ -4,6 +4,7 @@
 #include "CCKeypadDispatcher.h"
 #include "CCAccelerometer.h"
 #include "CCPointExtension.h"
+#include "ccRGBACascade.h"
 
 NS_CC_BEGIN
 
@@ -285,30 +286,13 @@ void CCLayerRGBA::setOpacity(GLubyte opacity)
     _displayedOpacity = _realOpacity = opacity;
     if (_cascadeOpacityEnabled)
     {
-        GLubyte parentOpacity = 255;
-        CCRGBAProtocol* parent = dynamic_cast<CCRGBAProtocol*>(m_pParent);
-        if (parent && parent->isCascadeOpacityEnabled())
-        {
-            parentOpacity = parent->getDisplayedOpacity();
-        }
-        updateDisplayedOpacity(parentOpacity);
+        updateDisplayedOpacity(ccCascadeParentOpacity(m_pParent));
     }
 }
 
 void CCLayerRGBA::updateDisplayedOpacity(GLubyte parentOpacity)
 {
-    _displayedOpacity = static_cast<GLubyte>(_realOpacity * parentOpacity / 255.0);
-    if (_cascadeOpacityEnabled && m_pChildren)
-    {
-        CCObject* obj = NULL;
-        CCARRAY_FOREACH(m_pChildren, obj)
-        {
-            if (CCRGBAProtocol* item = dynamic_cast<CCRGBAProtocol*>(obj))
-            {
-                item->updateDisplayedOpacity(_displayedOpacity);
-            }
-        }
-    }
+    ccCascadeDisplayedOpacity(_displayedOpacity, _realOpacity, parentOpacity, _cascadeOpacityEnabled, m_pChildren);
 }
 
 bool CCLayerRGBA::isCascadeOpacityEnabled() { return _cascadeOpacityEnabled; }
@@ -322,32 +306,13 @@ void CCLayerRGBA::setColor(const ccColor3B& color)
     _displayedColor = _realColor = color;
     if (_cascadeColorEnabled)
     {
-        ccColor3B parentColor = ccWHITE;
-        CCRGBAProtocol* parent = dynamic_cast<CCRGBAProtocol*>(m_pParent);
-        if (parent && parent->isCascadeColorEnabled())
-        {
-            parentColor = parent->getDisplayedColor();
-        }
-        updateDisplayedColor(parentColor);
+        updateDisplayedColor(ccCascadeParentColor(m_pParent));
     }
 }
 
 void CCLayerRGBA::updateDisplayedColor(const ccColor3B& parentColor)
 {
-    _displayedColor.r = static_cast<GLubyte>(_realColor.r * parentColor.r / 255.0);
-    _displayedColor.g = static_cast<GLubyte>(_realColor.g * parentColor.g / 255.0);
-    _displayedColor.b = static_cast<GLubyte>(_realColor.b * parentColor.b / 255.0);
-    if (_cascadeColorEnabled && m_pChildren)
-    {
-        CCObject* obj = NULL;
-        CCARRAY_FOREACH(m_pChildren, obj)
-        {
-            if (CCRGBAProtocol* item = dynamic_cast<CCRGBAProtocol*>(obj))
-            {
-                item->updateDisplayedColor(_displayedColor);
-            }
-        }
-    }
+    ccCascadeDisplayedColor(_displayedColor, _realColor, parentColor, _cascadeColorEnabled, m_pChildren);
 }
 
 bool CCLayerRGBA::isCascadeColorEnabled() { return _cascadeColorEnabled; }

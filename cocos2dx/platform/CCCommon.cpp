@@ -21,32 +21,44 @@ CCAssertHandler s_assertHandler = NULL;
 
 } // namespace
 
+std::string ccVFormat(const char* pszFormat, va_list args)
+{
+    if (!pszFormat)
+    {
+        return std::string();
+    }
+    char small[512];
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(small, sizeof(small), pszFormat, copy);
+    va_end(copy);
+    if (n < 0)
+    {
+        return std::string();
+    }
+    if (static_cast<size_t>(n) < sizeof(small))
+    {
+        return std::string(small, static_cast<size_t>(n));
+    }
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    va_copy(copy, args);
+    std::vsnprintf(&big[0], big.size(), pszFormat, copy);
+    va_end(copy);
+    big.resize(static_cast<size_t>(n));
+    return big;
+}
+
 void CCLog(const char* pszFormat, ...)
 {
     if (!pszFormat)
     {
         return;
     }
-    char small[512];
     va_list args;
     va_start(args, pszFormat);
-    int n = std::vsnprintf(small, sizeof(small), pszFormat, args);
+    std::string line = ccVFormat(pszFormat, args);
     va_end(args);
-    if (n < 0)
-    {
-        return;
-    }
-    if (static_cast<size_t>(n) < sizeof(small))
-    {
-        s_logSink(small);
-        return;
-    }
-    std::string big(static_cast<size_t>(n) + 1, '\0');
-    va_start(args, pszFormat);
-    std::vsnprintf(&big[0], big.size(), pszFormat, args);
-    va_end(args);
-    big.resize(static_cast<size_t>(n));
-    s_logSink(big.c_str());
+    s_logSink(line.c_str());
 }
 
 CCLogSink CCSetLogSink(CCLogSink sink)

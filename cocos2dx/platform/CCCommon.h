@@ -3,10 +3,16 @@
 
 #include "CCPlatformMacros.h"
 
+#include <cstdarg>
+#include <string>
+
 NS_CC_BEGIN
 
 /** Receives every engine log line, without a trailing line feed. */
 typedef void (*CCLogSink)(const char* pszText);
+
+/** vprintf into a text of whatever length the result needs; "" when the format fails. */
+std::string ccVFormat(const char* pszFormat, va_list args);
 
 /** Formats a line and hands it to the current sink (stdout plus a line feed by default). */
 void CCLog(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));

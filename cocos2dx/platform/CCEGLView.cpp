@@ -141,8 +141,7 @@ void CCEGLView::handleTouchesBegin(int num, int ids[], float xs[], float ys[])
             continue;
         }
         CCTouch* pTouch = new CCTouch();
-        pTouch->setTouchInfo(ids[i], (xs[i] - m_obViewPortRect.origin.x) / m_fScaleX,
-                             (ys[i] - m_obViewPortRect.origin.y) / m_fScaleY);
+        placeTouch(pTouch, ids[i], xs[i], ys[i]);
         m_touches[ids[i]] = pTouch;
         set->addObject(pTouch);
     }
@@ -153,12 +152,13 @@ void CCEGLView::handleTouchesBegin(int num, int ids[], float xs[], float ys[])
     set->release();
 }
 
-void CCEGLView::handleTouchesMove(int num, int ids[], float xs[], float ys[])
+void CCEGLView::placeTouch(CCTouch* pTouch, int id, float x, float y)
 {
-    if (num <= 0 || !ids || !xs || !ys)
-    {
-        return;
-    }
+    pTouch->setTouchInfo(id, (x - m_obViewPortRect.origin.x) / m_fScaleX, (y - m_obViewPortRect.origin.y) / m_fScaleY);
+}
+
+CCSet* CCEGLView::knownTouches(int num, int ids[], float xs[], float ys[], bool bForget)
+{
     CCSet* set = new CCSet();
     for (int i = 0; i < num; ++i)
     {
@@ -167,10 +167,25 @@ void CCEGLView::handleTouchesMove(int num, int ids[], float xs[], float ys[])
         {
             continue;
         }
-        it->second->setTouchInfo(ids[i], (xs[i] - m_obViewPortRect.origin.x) / m_fScaleX,
-                                 (ys[i] - m_obViewPortRect.origin.y) / m_fScaleY);
-        set->addObject(it->second);
+        CCTouch* pTouch = it->second;
+        placeTouch(pTouch, ids[i], xs[i], ys[i]);
+        set->addObject(pTouch);
+        if (bForget)
+        {
+            m_touches.erase(it);
+            pTouch->release();   // the set keeps it alive through the dispatch
+        }
     }
+    return set;
+}
+
+void CCEGLView::handleTouchesMove(int num, int ids[], float xs[], float ys[])
+{
+    if (num <= 0 || !ids || !xs || !ys)
+    {
+        return;
+    }
+    CCSet* set = knownTouches(num, ids, xs, ys, false);
     if (set->count() > 0 && m_pDelegate)
     {
         m_pDelegate->touchesMoved(set, NULL);
@@ -184,21 +199,7 @@ void CCEGLView::endTouches(int num, int ids[], float xs[], float ys[], bool canc
     {
         return;
     }
-    CCSet* set = new CCSet();
-    for (int i = 0; i < num; ++i)
-    {
-        std::map<int, CCTouch*>::iterator it = m_touches.find(ids[i]);
-        if (it == m_touches.end())
-        {
-            continue;
-        }
-        CCTouch* pTouch = it->second;
-        pTouch->setTouchInfo(ids[i], (xs[i] - m_obViewPortRect.origin.x) / m_fScaleX,
-                             (ys[i] - m_obViewPortRect.origin.y) / m_fScaleY);
-        set->addObject(pTouch);
-        m_touches.erase(it);
-        pTouch->release();   // the set keeps it alive through the dispatch
-    }
+    CCSet* set = knownTouches(num, ids, xs, ys, true);
     if (set->count() > 0 && m_pDelegate)
     {
         if (cancelled)

@@ -10,6 +10,7 @@ NS_CC_BEGIN
 
 class EGLTouchDelegate;
 class CCTouch;
+class CCSet;
 
 enum ResolutionPolicy
 {
@@ -72,6 +73,14 @@ public:
 private:
     void updateDesignResolution();
     void endTouches(int num, int ids[], float xs[], float ys[], bool cancelled);
+    /** Sets a touch to a view position in frame pixels, turned into design points. */
+    void placeTouch(CCTouch* pTouch, int id, float x, float y);
+    /**
+     * A new set of the known touches among the ids, each moved to its
+     * position; with bForget they are also dropped from the known touches
+     * (the set keeps them alive).
+     */
+    CCSet* knownTouches(int num, int ids[], float xs[], float ys[], bool bForget);
 
     EGLTouchDelegate* m_pDelegate;
     CCSize m_obScreenSize;

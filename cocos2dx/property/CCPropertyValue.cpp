@@ -1,4 +1,5 @@
 #include "CCPropertyValue.h"
+#include "CCCommon.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -8,25 +9,11 @@ NS_CC_BEGIN
 
 std::string ccPropertyFormat(const char* format, ...)
 {
-    char small[64];
     va_list ap;
     va_start(ap, format);
-    int n = std::vsnprintf(small, sizeof(small), format, ap);
+    std::string text = ccVFormat(format, ap);
     va_end(ap);
-    if (n < 0)
-    {
-        return std::string();
-    }
-    if (static_cast<size_t>(n) < sizeof(small))
-    {
-        return std::string(small, static_cast<size_t>(n));
-    }
-    std::string big(static_cast<size_t>(n) + 1, '\0');
-    va_start(ap, format);
-    std::vsnprintf(&big[0], big.size(), format, ap);
-    va_end(ap);
-    big.resize(static_cast<size_t>(n));
-    return big;
+    return text;
 }
 
 bool ccPropertyReadBool(const std::string& text)

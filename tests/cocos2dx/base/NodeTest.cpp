@@ -168,6 +168,24 @@ TEST_F(NodeTest, ColourCascadesOnlyWhenEnabled)
     EXPECT_EQ(100, child->getDisplayedOpacity());   // 200 * 128 / 255
     EXPECT_EQ(0, child->getDisplayedColor().g);
     EXPECT_EQ(255, child->getColor().g);
+
+    // Layers with colour take part in the same cascade, as parent and as child.
+    CCLayerRGBA* layer = CCLayerRGBA::create();
+    CCNodeRGBA* inLayer = CCNodeRGBA::create();
+    layer->addChild(inLayer);
+    layer->setCascadeOpacityEnabled(true);
+    inLayer->setOpacity(200);
+    layer->setOpacity(128);
+    EXPECT_EQ(100, inLayer->getDisplayedOpacity());
+
+    CCLayerRGBA* layerChild = CCLayerRGBA::create();
+    child->addChild(layerChild);
+    child->setCascadeColorEnabled(true);
+    layerChild->setCascadeColorEnabled(true);
+    layerChild->setColor(ccc3(200, 200, 200));   // under the child's displayed (255, 0, 128)
+    EXPECT_EQ(200, layerChild->getDisplayedColor().r);
+    EXPECT_EQ(0, layerChild->getDisplayedColor().g);
+    EXPECT_EQ(100, layerChild->getDisplayedColor().b);
 }
 
 TEST_F(NodeTest, UserObjectIsRetained)

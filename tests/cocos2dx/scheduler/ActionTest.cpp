@@ -310,3 +310,48 @@ TEST_F(ActionTest, RepeatProgressesThroughEachRound)
     EXPECT_FLOAT_EQ(20.0f, r->getPositionX());
     EXPECT_EQ(0u, r->numberOfRunningActions());
 }
+
+TEST_F(ActionTest, SequencesAndSpawnsFromArraysAndLists)
+{
+    // Durations tell how the actions were paired: a sequence adds them up,
+    // a spawn takes the longest; a single action is padded to a pair.
+    struct Case
+    {
+        std::vector<float> durations;
+        float sequence;
+        float spawn;
+    };
+    const Case cases[] = {
+        {{0.5f}, 0.5f, 0.5f},
+        {{0.5f, 0.25f}, 0.75f, 0.5f},
+        {{0.25f, 1.0f, 0.5f}, 1.75f, 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        CCArray* actions = CCArray::create();
+        for (float d : c.durations)
+        {
+            actions->addObject(CCDelayTime::create(d));
+        }
+        CCSequence* seq = CCSequence::create(actions);
+        CCSpawn* spawn = CCSpawn::create(actions);
+        ASSERT_NE(nullptr, seq);
+        ASSERT_NE(nullptr, spawn);
+        EXPECT_FLOAT_EQ(c.sequence, seq->getDuration()) << c.durations.size();
+        EXPECT_FLOAT_EQ(c.spawn, spawn->getDuration()) << c.durations.size();
+    }
+    CCSequence* listed = CCSequence::create(CCDelayTime::create(0.5f), CCDelayTime::create(0.25f),
+                                            CCDelayTime::create(1.0f), NULL);
+    ASSERT_NE(nullptr, listed);
+    EXPECT_FLOAT_EQ(1.75f, listed->getDuration());
+    CCSpawn* spawned = CCSpawn::create(CCDelayTime::create(0.5f), CCDelayTime::create(0.25f), NULL);
+    ASSERT_NE(nullptr, spawned);
+    EXPECT_FLOAT_EQ(0.5f, spawned->getDuration());
+
+    // Nothing to pair gives nothing.
+    EXPECT_EQ(nullptr, CCSequence::create(CCArray::create()));
+    EXPECT_EQ(nullptr, CCSpawn::create(static_cast<CCArray*>(NULL)));
+    EXPECT_EQ(nullptr, CCSequence::create(static_cast<CCFiniteTimeAction*>(NULL), NULL));
+    EXPECT_EQ(nullptr, CCSpawn::create(static_cast<CCFiniteTimeAction*>(NULL), NULL));
+    EXPECT_EQ(0u, assertCount());
+}
