@@ -268,7 +268,10 @@ unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* psz
     }
     unsigned char* pBuffer = NULL;
     long size = -1;
-    if (std::fseek(fp, 0, SEEK_END) == 0)
+    // Only a regular file has a size to read: a folder opens too, but reports
+    // a length no buffer can hold.
+    struct stat st;
+    if (::fstat(fileno(fp), &st) == 0 && S_ISREG(st.st_mode) && std::fseek(fp, 0, SEEK_END) == 0)
     {
         size = std::ftell(fp);
     }

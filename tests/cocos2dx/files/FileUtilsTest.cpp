@@ -106,6 +106,9 @@ TEST_F(FileUtilsTest, MissingAndOddFiles)
     EXPECT_EQ(nullptr, files->getFileData(NULL, "rb", NULL));
     mkdir((root + "folder").c_str(), 0755);
     EXPECT_FALSE(files->isFileExist("folder"));   // a folder is not a file
+    unsigned long size = 1;
+    EXPECT_EQ(nullptr, files->getFileData((root + "folder").c_str(), "rb", &size));   // nor read as one
+    EXPECT_EQ(0u, size);
     write(root + "empty.txt", "");
     EXPECT_EQ("", read("empty.txt"));
     EXPECT_TRUE(files->isFileExist("empty.txt"));
