@@ -22,7 +22,7 @@ namespace {
 LoginProcedure* TheLoginProcedure()
 {
     TarnhollowApp* app = TarnhollowApp::GetSingletonPtr();
-    return app != nullptr ? static_cast<LoginProcedure*>(app->m_pLoginProcedure) : nullptr;
+    return app != nullptr ? dynamic_cast<LoginProcedure*>(app->m_pLoginProcedure) : nullptr;
 }
 
 } // namespace
@@ -87,6 +87,11 @@ void AppNetHost::StartStoryBattleProcedure()
     if (TarnhollowApp* app = TarnhollowApp::GetSingletonPtr()) {
         app->SetActiveProcedure(app->m_pStoryBattleProcedure);
     }
+}
+
+void AppNetHost::RecordClientEvent(int id)
+{
+    PlatformAccountBridge::RecordClientEvent(id);
 }
 
 int AppNetHost::GetScriptGlobalInt(const char* name)

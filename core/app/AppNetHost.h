@@ -19,6 +19,7 @@ public:
     void RequestServerList() override;
     void ChangeToLobbyProcedure() override;
     void StartStoryBattleProcedure() override;
+    void RecordClientEvent(int id) override;
     int GetScriptGlobalInt(const char* name) override;
     void ExecutePacketHandler(int handlerRef, int packetType, const char* data, int length) override;
 };

@@ -295,13 +295,11 @@ std::vector<const SystemSlot*> TickSlots()
     return slots;
 }
 
-// The shut-down order. The activity manager goes first, before the objects,
-// windows and systems it uses, and the logger last, so that every system's
-// closing line is still written and no system is used after it is gone.
+// The shut-down order: the scene objects first, the activity manager last.
 const char* const kDestroyOrder[] = {
-    "ActivityManager", "ObjectManager", "DebugerSystem", "InputSystem", "NotifySystem", "GuideSystem",
-    "UISystem",        "SoundSystem",   "SNSSystem",     "EngineSystem", "DBSystem",    "BehaviorSystem",
-    "NetSystem",       "EventSystem",   "TimeSystem",    "VariableSystem", "ProfSystem", "LoggerSystem",
+    "ObjectManager", "DebugerSystem",  "InputSystem", "NotifySystem", "GuideSystem",    "UISystem",
+    "SoundSystem",   "SNSSystem",      "EngineSystem", "DBSystem",    "BehaviorSystem", "NetSystem",
+    "EventSystem",   "TimeSystem",     "VariableSystem", "ProfSystem", "LoggerSystem",  "ActivityManager",
 };
 
 // The procedures in construction order, with the member each one goes to.
@@ -664,6 +662,9 @@ bool TarnhollowApp::Init()
     schedule(schedule_selector(TarnhollowApp::Update), 0.0f);
     schedule(schedule_selector(TarnhollowApp::OnCountdownTimer), 1.0f);
 
+    if (BehaviorSystem* behavior = BehaviorSystem::GetSingletonPtr()) {
+        behavior->Start();
+    }
     LoggerSystem::LogInfo("Init TarnhollowApp Success\n");
     SetTimeScale(1.0f);
     return true;
@@ -763,6 +764,9 @@ void TarnhollowApp::Destroy()
     }
     m_bDestroyed = true;
     Trace("Destroy");
+    if (BehaviorSystem* behavior = BehaviorSystem::GetSingletonPtr()) {
+        behavior->Stop();
+    }
 
     // the procedure that was entered leaves; one merely requested this frame
     // never ran its Init and is not destroyed
@@ -983,6 +987,7 @@ void TarnhollowApp::onReserved() {}
 void TarnhollowApp::onVideoPlayEnd()
 {
     CCLog("TarnhollowApp::onVideoPlayEnd");
+    PlatformAccountBridge::RecordClientEvent(19);
     PushEventNow(EVENT_SHOW_CHARACTERWINDOW);
 }
 

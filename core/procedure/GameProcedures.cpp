@@ -3,6 +3,10 @@
 #include "LoggerSystem.h"
 #include "TarnhollowApp.h"
 
+#if __has_include("LocalPlayerDataManager.h")
+#include "LocalPlayerDataManager.h"
+#define PROCEDURE_HAS_PLAYER 1
+#endif
 #if __has_include("ScriptSystem.h")
 #include "CCLuaEngine.h"
 #include "ScriptSystem.h"
@@ -35,6 +39,12 @@ enum
     EVENT_SHOW_DESTINYWINDOW = 609,
 };
 
+// The activity the information screen stands for.
+enum
+{
+    ACTIVITY_INFORMATION = 4,
+};
+
 TarnhollowApp* App()
 {
     return TarnhollowApp::GetSingletonPtr();
@@ -59,8 +69,16 @@ ScreenProcedure::ScreenProcedure(int type, const char* className)
     : SimpleProcedure(type),
       m_ClassName(className),
       m_InitChunk(std::string(className) + "::Init()"),
-      m_DestroyChunk(std::string(className) + "::Destroy()")
+      m_DestroyChunk(std::string(className) + "::Destroy()"),
+      m_FreeChunk(std::string(className) + "::ForceFreeMemory")
 {
+}
+
+void ScreenProcedure::ForceFreeMemory()
+{
+    BeginChunk(m_FreeChunk.c_str());
+    SimpleProcedure::ForceFreeMemory();
+    EndChunk();
 }
 
 bool ScreenProcedure::Init()
@@ -218,6 +236,15 @@ void CultivateProcedure::Enter()
     PushEvent(EVENT_SHOW_SACRIFICEWINDOW);
 }
 
+void CultivateProcedure::Leave()
+{
+    UnloadAllWindows();
+    // the cultivate screens hold many large images: release twice, so that
+    // what the first pass let go of frees what it held in turn
+    ForceFreeMemory();
+    ForceFreeMemory();
+}
+
 ExchangeAttendantProcedure::ExchangeAttendantProcedure()
     : ScreenProcedure(PROCEDURE_EXCHANGE, "ExchangeAttendantProcedure"), m_DressArgument(0)
 {
@@ -268,6 +295,12 @@ InformationProcedure::InformationProcedure()
 
 void InformationProcedure::Enter()
 {
+#ifdef PROCEDURE_HAS_PLAYER
+    // the player is now in the information activity
+    if (LocalPlayerDataManager* player = LocalPlayerDataManager::GetSingletonPtr()) {
+        player->m_ActivityStateType = ACTIVITY_INFORMATION;
+    }
+#endif
     m_bFlag = false;
     ShowBottomBar(1);
     PushEvent(EVENT_SHOW_NOTICEWINDOW);

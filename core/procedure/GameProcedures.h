@@ -26,10 +26,13 @@ protected:
     // The id of an event that the scripts define by name; 0 when the global
     // is not a number.
     static int ScriptEventId(const char* name);
+    // Releases unused memory, timed under the class name.
+    void ForceFreeMemory();
 
     const char* m_ClassName;
     std::string m_InitChunk;
     std::string m_DestroyChunk;
+    std::string m_FreeChunk;
 };
 
 class SelectServerProcedure : public ScreenProcedure
@@ -104,6 +107,7 @@ public:
 
 protected:
     void Enter() override;
+    void Leave() override;
 };
 
 class ExchangeAttendantProcedure : public ScreenProcedure

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <list>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "AppNetHost.h"
 #include "AppTestSupport.h"
+#include "CCPlatformDelegate.h"
 #include "EventSystem.h"
 #include "InputSystem.h"
 #include "LocalPlayerDataManager.h"
@@ -362,6 +365,51 @@ TEST_F(AppTest, NetworkChangesAlertOutsideLoginAndUpdate)
     app->onNetworkAvailable();
     app->onNetworkUnavailable();
     EXPECT_EQ(2, s_Alerts);
+}
+
+TEST_F(AppTest, PlatformCallbacksPushTheirWindowsAndRecordTheirClientEvents)
+{
+    EventSystem* events = new EventSystem;
+    static std::vector<int> s_Pushed;
+    for (int id : {190, 332}) {
+        events->RegisterEvent(
+            id, [](int event, const std::string&, std::list<std::string>&) { s_Pushed.push_back(event); },
+            "callbacks");
+    }
+    const struct
+    {
+        const char* what;
+        void (TarnhollowApp::*callback)();
+        int event;
+        int clientEvent; // 0: none recorded
+    } cases[] = {
+        {"video played to its end", &TarnhollowApp::onVideoPlayEnd, 190, 19},
+        {"surface created", &TarnhollowApp::onSurfaceCreated, 332, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        s_Pushed.clear();
+        PlatformAccountBridge::RecordClientEvent(0);
+        (app->*test.callback)();
+        EXPECT_EQ((std::vector<int>{test.event}), s_Pushed);
+        EXPECT_EQ(test.clientEvent, PlatformAccountBridge::GetLastClientEvent());
+    }
+}
+
+TEST_F(AppTest, NetworkHostReachesTheLoginOnlyWhenItIsOne)
+{
+    new VariableSystem;
+    MakeProcedures(); // the login member holds a procedure of another class
+    AppNetHost& host = AppNetHost::Instance();
+    host.SetLoginState(2);
+    host.RequestServerList();
+    host.ChangeToLobbyProcedure();
+    EXPECT_EQ(a, app->GetActiveProcedure());
+
+    // the client events of the network layer reach the platform bridge
+    PlatformAccountBridge::RecordClientEvent(0);
+    host.RecordClientEvent(16);
+    EXPECT_EQ(16, PlatformAccountBridge::GetLastClientEvent());
 }
 
 TEST_F(AppTest, LifecycleReachesTheActiveProcedureAndTheDirector)

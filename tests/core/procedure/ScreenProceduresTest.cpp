@@ -9,6 +9,7 @@
 #include "CCLuaEngine.h"
 #include "EventSystem.h"
 #include "GameProcedures.h"
+#include "LocalPlayerDataManager.h"
 #include "ScriptSystem.h"
 #include "VariableSystem.h"
 
@@ -132,6 +133,17 @@ TEST_F(ScreenProceduresTest, OneShotEntryValues)
     exchange->Destroy();
     EXPECT_EQ(0, exchange->GetDressArgument());
     exchange->release();
+
+    // the information screen puts the player into its activity
+    LocalPlayerDataManager* player = new LocalPlayerDataManager(false, false);
+    player->m_ActivityStateType = 1;
+    InformationProcedure* information = new InformationProcedure;
+    information->m_bFlag = true;
+    EXPECT_EQ((Events{"464:1", "253"}), Enter(information));
+    EXPECT_EQ(4, player->m_ActivityStateType);
+    EXPECT_FALSE(information->m_bFlag);
+    information->release();
+    delete player;
 
     EquipProcedure* equip = new EquipProcedure;
     equip->m_equipType = 4;
