@@ -17,13 +17,3 @@ LocalNotificationDataManager::LocalNotificationDataManager(bool loadFromDB, bool
     : TableDataManager(loadFromDB, encrypted, "localnotify")
 {
 }
-
-bool LocalNotificationDataManager::Varify(IData* data)
-{
-    const LocalNotificationItemData* row = static_cast<const LocalNotificationItemData*>(data);
-    if (row->mText[0] == 0) {
-        table_source::LogError("Table %s: a notification without text\n", GetName().c_str());
-        return false;
-    }
-    return true;
-}

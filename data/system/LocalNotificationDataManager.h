@@ -29,9 +29,6 @@ public:
     // The row at that position, or null when index is not below the count.
     LocalNotificationItemData* GetItemByIndex(int index) const { return m_Store.At(index); }
 
-    // A notification without text is refused (also one whose text column is
-    // the empty field after a trailing separator).
-    bool Varify(IData* row) override;
 };
 
 #endif

@@ -143,13 +143,27 @@ TEST_F(LocalNotificationTest, KeepsRowsInFileOrder)
     EXPECT_EQ(table.GetItemByIndex(-1), nullptr);
 }
 
-TEST_F(LocalNotificationTest, RejectsRowsWithoutNumbersOrText)
+TEST_F(LocalNotificationTest, RowRulesDecideWhetherTheTableLoads)
 {
-    for (const auto& row : std::vector<std::vector<std::string>>{{"1", "x", "0", "0", "0", "t"},
-                                                                 {"1", "1", "0", "0", "0", ""},
-                                                                 {"1", "1", "0", "0", "0"}}) {
-        Write("localnotify.txt", TableText({row}));
-        EXPECT_FALSE(table.Init());
+    struct Case {
+        std::vector<std::string> row;
+        bool loads;
+    };
+    const Case cases[] = {
+        {{"1", "x", "0", "0", "0", "t"}, false},  // type not a number
+        {{"1", "1", "0", "", "0", "t"}, false},   // empty hour
+        {{"1", "1", "0", "0", "0"}, false},       // text column missing
+        // A separator closing the line leaves an empty text that still reads:
+        // the row loads with no text rather than failing the start-up.
+        {{"1", "1", "0", "0", "0", ""}, true},
+    };
+    for (const Case& c : cases) {
+        Write("localnotify.txt", TableText({c.row}));
+        EXPECT_EQ(table.Init(), c.loads) << c.row.size() << " columns";
+        if (c.loads) {
+            ASSERT_EQ(table.GetItemCount(), 1);
+            EXPECT_STREQ(table.GetItemByIndex(0)->mText, "");
+        }
     }
 }
 
