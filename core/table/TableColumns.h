@@ -214,6 +214,8 @@ class TableColumns
 {
 public:
     TableColumns(std::initializer_list<Column<Row>> columns) : m_Columns(columns) {}
+    // For column lists assembled from shared pieces.
+    explicit TableColumns(std::vector<Column<Row>> columns) : m_Columns(std::move(columns)) {}
 
     // Reads line (length bytes, line[length] == 0) into row with a TAB parser.
     // On failure *badColumn is the 1-based number of the refused column.

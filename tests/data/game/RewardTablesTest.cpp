@@ -78,6 +78,48 @@ TEST_F(RewardTablesTest, RewardBagsCountRowsAfterDuplicatesAreDropped)
     EXPECT_EQ(RewardBagLoginDataManager::Lua_GetInstance(), login.get());
 }
 
+// Columns 4 to 21 are six (id, name, count) triples; every column of the row
+// lands in its own field, the same way in the three bag tables.
+template <class Row>
+void ExpectRewardBagRow(const Row& row, int condition)
+{
+    EXPECT_EQ(condition, 3);
+    const RewardBagRewards& r = row;
+    const int ids[6] = {r.rewardId1, r.rewardId2, r.rewardId3, r.rewardId4, r.rewardId5, r.rewardId6};
+    const std::string* names[6] = {&r.rewardName1, &r.rewardName2, &r.rewardName3,
+                                   &r.rewardName4, &r.rewardName5, &r.rewardName6};
+    const int counts[6] = {r.rewardCount1, r.rewardCount2, r.rewardCount3,
+                           r.rewardCount4, r.rewardCount5, r.rewardCount6};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(ids[i], 4 + 3 * i) << "reward " << i + 1;
+        EXPECT_EQ(*names[i], "name" + std::to_string(5 + 3 * i)) << "reward " << i + 1;
+        EXPECT_EQ(counts[i], 6 + 3 * i) << "reward " << i + 1;
+    }
+}
+
+TEST_F(RewardTablesTest, RewardBagColumnsLandInTheirFields)
+{
+    std::vector<std::string> row = Cols(21);
+    for (size_t column = 2; column <= 21; ++column) {
+        const bool name = column >= 5 && (column - 5) % 3 == 0;
+        row = With(row, column, (name ? "name" : "") + std::to_string(column));
+    }
+    auto level = Load<RewardBagLevelDataManager>("rewardbagleveldata.txt", {row});
+    auto login = Load<RewardBagLoginDataManager>("rewardbaglogindata.txt", {row});
+    auto sign = Load<RewardBagSignDataManager>("rewardbagsigndata.txt", {row});
+    ASSERT_NE(level->GetItemDataById(2), nullptr);
+    ASSERT_NE(login->GetItemDataById(2), nullptr);
+    ASSERT_NE(sign->GetItemDataById(2), nullptr);
+    ExpectRewardBagRow(*level->GetItemDataById(2), level->GetItemDataById(2)->needLevel);
+    ExpectRewardBagRow(*login->GetItemDataById(2), login->GetItemDataById(2)->needDay);
+    ExpectRewardBagRow(*sign->GetItemDataById(2), sign->GetItemDataById(2)->needSignDay);
+
+    // Every reward column is required, the names included.
+    Load<RewardBagSignDataManager>("rewardbagsigndata.txt", {With(row, 20, "")}, false);
+    Load<RewardBagSignDataManager>("rewardbagsigndata.txt", {std::vector<std::string>(row.begin(), row.end() - 1)},
+                                   false);
+}
+
 TEST_F(RewardTablesTest, LotteryPreviewGroupsKeepFileOrder)
 {
     auto lottery = Load<LotteryRewardPreviewDataManager>(
