@@ -58,8 +58,10 @@ bool FindHeaderWord(const std::string& headers, const char* name, size_t maxLeng
     if (at == std::string::npos) {
         return false;
     }
+    // Blanks before the value are skipped within the header's own line: an
+    // empty value must not take the first word of the next header.
     size_t i = at + std::strlen(name);
-    while (i < headers.size() && IsSpace(headers[i])) {
+    while (i < headers.size() && (headers[i] == ' ' || headers[i] == '\t')) {
         ++i;
     }
     size_t end = i;

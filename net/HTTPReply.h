@@ -24,7 +24,8 @@ struct Slice
 };
 
 // The first white-space delimited word behind the first occurrence of
-// `name` in `headers` (white space before it skipped). False when the name
+// `name` in `headers` (blanks before it on the same line skipped; an empty
+// value gives an empty word). False when the name
 // does not occur. `word` is cut at `maxLength` + 1 characters so the caller
 // can tell an over-long value.
 bool FindHeaderWord(const std::string& headers, const char* name, size_t maxLength, std::string& word);

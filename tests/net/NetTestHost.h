@@ -42,6 +42,8 @@ public:
     std::map<std::string, int> scriptGlobals;
     std::vector<std::tuple<int, int, std::string>> scriptCalls;  // ref, type, payload
     std::function<void(int)> onEvent;
+    int deviceType = 1;
+    DeviceFacts device;
 
     void PushEvent(int id, const std::vector<std::string>& args) override
     {
@@ -87,6 +89,8 @@ public:
     void PostLoginFailed() override { calls.push_back("PostLoginFailed"); }
     void PostLoginSuccess() override { calls.push_back("PostLoginSuccess"); }
     void HideToolBar() override { calls.push_back("HideToolBar"); }
+    int GetDeviceType() override { return deviceType; }
+    DeviceFacts GetDeviceFacts() override { return device; }
     std::string GetSysText(int id) override { return sysTexts.count(id) ? sysTexts[id] : std::string(); }
     void SetPromptMessage(const std::string& text) override
     {

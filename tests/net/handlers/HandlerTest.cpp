@@ -305,6 +305,72 @@ TEST(ProtoRecordsTest, EnemyGroupReplacesItsList)
 
 namespace {
 
+// The request to enter the game carries the fields of the device's kind.
+TEST_F(HandlerTest, EnterRequestFollowsTheDeviceKind)
+{
+    struct Case
+    {
+        int deviceType;
+        const char* clientType;
+        bool ios;
+        bool android;
+    };
+    const Case cases[] = {
+        {1, "IOS", true, false}, {3, "IOS", true, false}, {4, "ANDROID", false, true},
+        {0, "OTHER", false, false}, {5, "OTHER", false, false},
+    };
+    ASSERT_TRUE(net->Init());
+    host.device.imei = "imei";
+    host.device.mac = "mac";
+    host.device.vendorUUID = "vendor";
+    host.device.advertisingId = "ad";
+    host.variables[std::make_tuple(5, std::string("SYS"), std::string("PromotionID"))] = "promo";
+    host.variables[std::make_tuple(5, std::string("SYS"), std::string("VEXOVersion"))] = "sdk";
+    SC20002 reply;
+    reply.set_iscreaterole(true);
+    reply.set_playerid("P-9");
+    GCRegisterPacketFactory handler;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deviceType);
+        int sv[2];
+        ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM, 0, sv));
+        net->AttachSocket(sv[0]);
+        host.deviceType = c.deviceType;
+        Apply(handler, reply.SerializeAsString());
+        net->Tick();
+        char buf[512];
+        const ssize_t n = read(sv[1], buf, sizeof(buf));
+        ASSERT_GT(n, 8);
+        EXPECT_EQ(20003, netframe::ReadPacketType(buf));
+        CS20003 enter;
+        ASSERT_TRUE(enter.ParseFromArray(buf + 8, static_cast<int>(n - 8)));
+        EXPECT_EQ("P-9", enter.playerid());
+        EXPECT_EQ(c.clientType, enter.clienttype());
+        EXPECT_EQ(c.ios, enter.has_iosuuid() && enter.has_iosmac() && enter.has_ioschannelid());
+        EXPECT_EQ(c.ios || c.android, enter.has_param());
+        EXPECT_EQ(c.android, enter.has_androidimei() && enter.has_androidmac() && enter.has_androidchannelid());
+        if (c.ios) {
+            EXPECT_EQ("ad", enter.iosuuid());
+            EXPECT_EQ("mac", enter.iosmac());
+            EXPECT_EQ(1, enter.ioschannelid());
+            EXPECT_FALSE(enter.has_androidimei());
+        }
+        if (c.android) {
+            EXPECT_EQ("imei", enter.androidimei());
+            EXPECT_EQ("mac", enter.androidmac());
+            EXPECT_EQ(1, enter.androidchannelid());
+            EXPECT_FALSE(enter.has_iosuuid());
+        }
+        EXPECT_EQ("", enter.param());
+        EXPECT_EQ("promo", enter.tuiguanid());
+        EXPECT_EQ("1.2.0", enter.version());
+        EXPECT_EQ("sdk", enter.sdkversion());
+        net->CloseConnection();
+        close(sv[1]);
+    }
+    net->Destroy();
+}
+
 TEST_F(HandlerTest, CardSaleHolderSendsItsRequestThroughTheNetwork)
 {
     ASSERT_TRUE(net->Init());

@@ -72,6 +72,7 @@ TEST(HttpReplyTest, SessionAndOpcodeHeaders)
         std::string headers;
         Status status;
         std::string session;  // after the call
+        bool slices = true;   // a good reply has a slice to handle
     };
     const Case cases[] = {
         {"no KWSID", "opcode: 20002-1\r\n", httpreply::kNoSessionId, "old"},
@@ -82,6 +83,9 @@ TEST(HttpReplyTest, SessionAndOpcodeHeaders)
          std::string(127, 's')},
         {"opcode too long", "KWSID: a\r\nopcode: " + std::string(1024, '1') + "\r\n", httpreply::kBadOpcode, "a"},
         {"KWSID name needs its space", "KWSID:x\r\nopcode: 20002-1\r\n", httpreply::kNoSessionId, "old"},
+        // An empty value ends at its line; it never takes the next header's name.
+        {"empty KWSID value", "KWSID: \r\nopcode: 20002-1\r\n", httpreply::kOk, ""},
+        {"empty opcode value", "KWSID: a\r\nopcode: \r\nX-Slices: 20002-1\r\n", httpreply::kOk, "a", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +95,7 @@ TEST(HttpReplyTest, SessionAndOpcodeHeaders)
         size_t bad = 0;
         EXPECT_EQ(c.status, RunReply(c.headers, "x", session, handled, consumed, bad));
         EXPECT_EQ(c.session, session);
-        EXPECT_EQ(c.status == httpreply::kOk, !handled.empty());
+        EXPECT_EQ(c.status == httpreply::kOk && c.slices, !handled.empty());
     }
 }
 
