@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "HTTPRequest.h"
@@ -19,6 +20,18 @@ NetHost& DefaultHost()
 {
     static NetHost s_DefaultHost;
     return s_DefaultHost;
+}
+
+// Bound of a connect from SYS/ServerConnectTime (seconds, 30 when absent);
+// a value of 0 or less keeps 30 seconds and a huge one stops at the largest
+// millisecond count an int holds.
+int ConnectTimeoutMs(NetHost& host)
+{
+    const long long seconds = host.GetIntVariable(NetHost::kSystemConfig, "SYS", "ServerConnectTime", 30);
+    if (seconds <= 0) {
+        return 30 * 1000;
+    }
+    return seconds >= INT_MAX / 1000 ? INT_MAX : static_cast<int>(seconds * 1000);
 }
 
 } // namespace
@@ -403,8 +416,7 @@ void NetSystem::ConnectServerByURL(const std::string& host, int port)
     if (m_pConnector != nullptr) {
         return;
     }
-    const int timeoutSeconds = GetHost().GetIntVariable(NetHost::kSystemConfig, "SYS", "ServerConnectTime", 30);
-    m_pConnector = TCPConnectorThread::Create(host, std::string(), port, timeoutSeconds * 1000);
+    m_pConnector = TCPConnectorThread::Create(host, std::string(), port, ConnectTimeoutMs(GetHost()));
     m_pConnector->Start();
     GetHost().LogF(NetHost::kLogFatal, "NetSystem:\tStart Connect Server, url=%s, port=%d\n", host.c_str(), port);
 }
@@ -414,8 +426,7 @@ void NetSystem::ConnectServerByIP(const std::string& address, int port)
     if (m_pConnector != nullptr) {
         return;
     }
-    const int timeoutSeconds = GetHost().GetIntVariable(NetHost::kSystemConfig, "SYS", "ServerConnectTime", 30);
-    m_pConnector = TCPConnectorThread::Create(std::string(), address, port, timeoutSeconds * 1000);
+    m_pConnector = TCPConnectorThread::Create(std::string(), address, port, ConnectTimeoutMs(GetHost()));
     m_pConnector->Start();
     GetHost().LogF(NetHost::kLogFatal, "NetSystem:\tStart Connect Server, ip=%s, port=%d\n", address.c_str(), port);
 }

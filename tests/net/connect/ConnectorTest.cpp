@@ -78,11 +78,22 @@ TEST_F(ConnectorTest, ConnectsByAddressAndSendsTheGameLoginFirstInLine)
     EXPECT_TRUE(host.HasLogContaining("Connect Server Succeed"));
 }
 
-TEST_F(ConnectorTest, ConnectsByHostName)
+TEST_F(ConnectorTest, ConnectsByHostNameWhateverTheConnectBoundSetting)
 {
-    net->ConnectServerByURL("localhost", server.GetGamePort());
-    ASSERT_TRUE(WaitForFrames(1));
-    EXPECT_EQ(20001, server.GetReceivedFrames()[0].type);
+    // Absent, out of range either way: the attempt runs and connects.
+    const char* const settings[] = {nullptr, "2147483647", "-5", "0"};
+    size_t seen = 0;
+    for (const char* setting : settings) {
+        SCOPED_TRACE(setting != nullptr ? setting : "absent");
+        if (setting != nullptr) {
+            host.variables[std::make_tuple(3, std::string("SYS"), std::string("ServerConnectTime"))] = setting;
+        }
+        net->CloseConnection();
+        net->ConnectServerByURL("localhost", server.GetGamePort());
+        ASSERT_TRUE(WaitForFrames(seen + 1));
+        EXPECT_EQ(20001, server.GetReceivedFrames()[seen].type);
+        ++seen;
+    }
 }
 
 TEST_F(ConnectorTest, RefusedConnectFailsWithEventsAndDropsWaitingFrames)
