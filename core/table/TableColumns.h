@@ -365,6 +365,30 @@ public:
         return *it;
     }
     size_t Count() const { return m_Items.size(); }
+    // The first row in file order that accepts(row) takes, or null.
+    template <class Accepts>
+    Row* FindFirst(Accepts accepts) const
+    {
+        for (Row* row : m_Items) {
+            if (accepts(*row)) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+    // A new container (a vector or a list of row pointers) of every row that
+    // accepts(row) takes, in file order; the rows stay the table's.
+    template <class Out, class Accepts>
+    Out CollectAll(Accepts accepts) const
+    {
+        Out rows;
+        for (Row* row : m_Items) {
+            if (accepts(*row)) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
     void Clear()
     {
         for (Row* row : m_Items) {

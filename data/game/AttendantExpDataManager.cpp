@@ -17,12 +17,7 @@ const TableColumns<AttendantExpData>& AttendantExpData::Columns()
 
 AttendantExpData* AttendantExpDataManager::GetAttendantExpDataById(int level)
 {
-    for (AttendantExpData* row : m_Store.Items()) {
-        if (row->mLevel == level) {
-            return row;
-        }
-    }
-    return nullptr;
+    return m_Store.FindFirst([&](const AttendantExpData& row) { return row.mLevel == level; });
 }
 
 int AttendantExpDataManager::GetAttendantLevelByInfo(int kind, int exp)

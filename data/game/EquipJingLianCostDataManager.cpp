@@ -22,10 +22,5 @@ const TableColumns<EquipJingLianCostData>& EquipJingLianCostData::Columns()
 
 EquipJingLianCostData* EquipJingLianCostDataManager::GetEquipJingLianCostData(int itemGroupId, int level)
 {
-    for (EquipJingLianCostData* row : m_Store.Items()) {
-        if (row->itemGroupId == itemGroupId && row->level == level) {
-            return row;
-        }
-    }
-    return nullptr;
+    return m_Store.FindFirst([&](const EquipJingLianCostData& row) { return row.itemGroupId == itemGroupId && row.level == level; });
 }

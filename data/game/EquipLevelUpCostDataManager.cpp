@@ -14,10 +14,5 @@ const TableColumns<EquipLevelUpCostData>& EquipLevelUpCostData::Columns()
 
 EquipLevelUpCostData* EquipLevelUpCostDataManager::GetEquipLevelUpCostData(int duanZaoCostType, int level)
 {
-    for (EquipLevelUpCostData* row : m_Store.Items()) {
-        if (row->duanZaoCostType == duanZaoCostType && row->level == level) {
-            return row;
-        }
-    }
-    return nullptr;
+    return m_Store.FindFirst([&](const EquipLevelUpCostData& row) { return row.duanZaoCostType == duanZaoCostType && row.level == level; });
 }

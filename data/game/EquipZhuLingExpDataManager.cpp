@@ -14,10 +14,5 @@ const TableColumns<EquipZhuLingExpData>& EquipZhuLingExpData::Columns()
 
 EquipZhuLingExpData* EquipZhuLingExpDataManager::GetEquipZhuLingExpData(int expType, int level)
 {
-    for (EquipZhuLingExpData* row : m_Store.Items()) {
-        if (row->expType == expType && row->level == level) {
-            return row;
-        }
-    }
-    return nullptr;
+    return m_Store.FindFirst([&](const EquipZhuLingExpData& row) { return row.expType == expType && row.level == level; });
 }

@@ -24,20 +24,12 @@ const TableColumns<FormationSettingData>& FormationSettingData::Columns()
 
 FormationSettingData* FormationSettingDataManager::GetFormationSettingDataByKeys(int formatId, int row, int cloumn)
 {
-    for (FormationSettingData* item : m_Store.Items()) {
-        if (item->format_id == formatId && item->row == row && item->cloumn == cloumn) {
-            return item;
-        }
-    }
-    return nullptr;
+    return m_Store.FindFirst([&](const FormationSettingData& item) {
+        return item.format_id == formatId && item.row == row && item.cloumn == cloumn;
+    });
 }
 
 FormationSettingData* FormationSettingDataManager::GetFormationSettingDataById(int formatId)
 {
-    for (FormationSettingData* item : m_Store.Items()) {
-        if (item->format_id == formatId) {
-            return item;
-        }
-    }
-    return nullptr;
+    return m_Store.FindFirst([&](const FormationSettingData& item) { return item.format_id == formatId; });
 }

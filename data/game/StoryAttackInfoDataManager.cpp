@@ -21,11 +21,6 @@ const TableColumns<StoryAttackInfoData>& StoryAttackInfoData::Columns()
 
 std::vector<StoryAttackInfoData*> StoryAttackInfoDataManager::GetStoryAttackInfoListById(int group)
 {
-    std::vector<StoryAttackInfoData*> rows;
-    for (StoryAttackInfoData* row : m_Store.Items()) {
-        if (row->groupId == group) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
+    return m_Store.CollectAll<std::vector<StoryAttackInfoData*>>(
+        [&](const StoryAttackInfoData& row) { return row.groupId == group; });
 }

@@ -17,11 +17,5 @@ const TableColumns<StoryBattleData>& StoryBattleData::Columns()
 
 std::list<StoryBattleData*> StoryBattleDataManager::GetStoryBattleDataListById(int group)
 {
-    std::list<StoryBattleData*> rows;
-    for (StoryBattleData* row : m_Store.Items()) {
-        if (row->groupId == group) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
+    return m_Store.CollectAll<std::list<StoryBattleData*>>([&](const StoryBattleData& row) { return row.groupId == group; });
 }

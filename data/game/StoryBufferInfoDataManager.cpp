@@ -16,11 +16,6 @@ const TableColumns<StoryBufferInfoData>& StoryBufferInfoData::Columns()
 
 std::vector<StoryBufferInfoData*> StoryBufferInfoDataManager::GetStoryBufferInfoListById(int group)
 {
-    std::vector<StoryBufferInfoData*> rows;
-    for (StoryBufferInfoData* row : m_Store.Items()) {
-        if (row->groupId == group) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
+    return m_Store.CollectAll<std::vector<StoryBufferInfoData*>>(
+        [&](const StoryBufferInfoData& row) { return row.groupId == group; });
 }

@@ -23,10 +23,5 @@ const TableColumns<WuLinPuAttributeData>& WuLinPuAttributeData::Columns()
 
 WuLinPuAttributeData* WuLinPuAttributeDataManager::GetWuLinPuAttributeData(int type, int level)
 {
-    for (WuLinPuAttributeData* row : m_Store.Items()) {
-        if (row->mAttType == type && row->mAttLevel == level) {
-            return row;
-        }
-    }
-    return nullptr;
+    return m_Store.FindFirst([&](const WuLinPuAttributeData& row) { return row.mAttType == type && row.mAttLevel == level; });
 }

@@ -16,10 +16,5 @@ const TableColumns<WuLinPuExpData>& WuLinPuExpData::Columns()
 
 WuLinPuExpData* WuLinPuExpDataManager::GetWuLinPuExpData(int expType, int level)
 {
-    for (WuLinPuExpData* row : m_Store.Items()) {
-        if (row->mExpType == expType && row->mLevel == level) {
-            return row;
-        }
-    }
-    return nullptr;
+    return m_Store.FindFirst([&](const WuLinPuExpData& row) { return row.mExpType == expType && row.mLevel == level; });
 }

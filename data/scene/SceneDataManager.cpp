@@ -22,10 +22,5 @@ SceneDataManager::SceneDataManager(bool loadFromDB, bool encrypted) : TableDataM
 
 SceneData* SceneDataManager::GetSceneData(int mapId, int missionId) const
 {
-    for (SceneData* row : m_Store.Items()) {
-        if (row->mMapId == mapId && row->mMissionId == missionId) {
-            return row;
-        }
-    }
-    return nullptr;
+    return m_Store.FindFirst([&](const SceneData& row) { return row.mMapId == mapId && row.mMissionId == missionId; });
 }
