@@ -1,7 +1,24 @@
+#include <climits>
+
 #include "HandlerSupport.h"
 #include "LocalPlayerDataManager.h"
 #include "LoginPacketFactories.h"
 #include "PBMessage.pb.h"
+
+namespace {
+
+// A count-down passed through a 32-bit float. The float of a value near the
+// top of the range is 2^63, which no long long holds: it stays at the top.
+long long ThroughFloat(long long milliseconds)
+{
+    const float value = static_cast<float>(milliseconds);
+    if (value >= 9223372036854775808.0f) {
+        return LLONG_MAX;
+    }
+    return static_cast<long long>(value);
+}
+
+} // namespace
 
 void GCLoginPacketFactory::Handle(const void* data, int length)
 {
@@ -30,10 +47,8 @@ void GCLoginPacketFactory::Handle(const void* data, int length)
     player->m_LoginMainAttendantId = record.mainattendantid();
 
     // The count-downs pass through a 32-bit float on their way.
-    player->SetCountDownValue("NeedRecoverEnergyNumTime",
-                              static_cast<long long>(static_cast<float>(message.needrecoverenergynumtime())));
-    player->SetCountDownValue("NeedRecoverPhysicalNumTime",
-                              static_cast<long long>(static_cast<float>(message.needrecoverphysicalnumtime())));
+    player->SetCountDownValue("NeedRecoverEnergyNumTime", ThroughFloat(message.needrecoverenergynumtime()));
+    player->SetCountDownValue("NeedRecoverPhysicalNumTime", ThroughFloat(message.needrecoverphysicalnumtime()));
 
     host.SetLoginState(kLoginLogining);
     host.PushEvent(kEventPopSysText, host.GetSysText(2), "1");

@@ -1,6 +1,8 @@
 // Packet handlers applied directly: the common error kinds, the server-list
 // document and its preselection, the login reply's edges, unparsable
 // payloads, and the client records built from protocol records.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "../NetTestHost.h"
@@ -107,12 +109,15 @@ TEST_F(HandlerTest, LoginReplyEdges)
     player->m_PlayerLoginInfo.nickName = "old";
     SC20004 message;
     message.set_needrecoverenergynumtime(16777217);
+    message.set_needrecoverphysicalnumtime(LLONG_MAX);
     GCLoginPacketFactory handler;
     Apply(handler, message.SerializeAsString());
     EXPECT_EQ("", player->m_PlayerLoginInfo.nickName);
     EXPECT_EQ(0, player->m_PlayerLoginInfo.mainAttendantId);
     EXPECT_EQ(0, player->m_PlayerLoginInfo.formationId);
     EXPECT_EQ(16777216, player->GetCountDownValueForKey("NeedRecoverEnergyNumTime"));
+    // The float of the largest value lies beyond the range: it stays at the top.
+    EXPECT_EQ(LLONG_MAX, player->GetCountDownValueForKey("NeedRecoverPhysicalNumTime"));
     EXPECT_EQ("-1", host.Var(4, "ServerId", "PassServerId-1"));
     EXPECT_EQ("-1", host.Var(4, "ServerId", "LastServerId"));
     EXPECT_EQ("1", host.Var(5, "NET", "isLogined"));
