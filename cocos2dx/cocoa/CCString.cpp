@@ -1,5 +1,6 @@
 #include "CCString.h"
 #include "CCFileUtils.h"
+#include "CCCommon.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -22,24 +23,9 @@ CCString& CCString::operator=(const CCString& other)
 
 bool CCString::initWithFormatAndValist(const char* format, va_list ap)
 {
-    m_sString.clear();
-    if (!format)
-    {
-        return false;
-    }
-    va_list copy;
-    va_copy(copy, ap);
-    int n = std::vsnprintf(NULL, 0, format, copy);
-    va_end(copy);
-    if (n < 0)
-    {
-        return false;
-    }
-    std::string buf(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(&buf[0], buf.size(), format, ap);
-    buf.resize(static_cast<size_t>(n));
-    m_sString = buf;
-    return true;
+    bool ok = false;
+    m_sString = ccVFormat(format, ap, &ok);
+    return ok;
 }
 
 bool CCString::initWithFormat(const char* format, ...)

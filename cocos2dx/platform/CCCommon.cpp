@@ -21,8 +21,14 @@ CCAssertHandler s_assertHandler = NULL;
 
 } // namespace
 
-std::string ccVFormat(const char* pszFormat, va_list args)
+std::string ccVFormat(const char* pszFormat, va_list args, bool* pOk)
 {
+    bool ok = false;
+    if (!pOk)
+    {
+        pOk = &ok;
+    }
+    *pOk = false;
     if (!pszFormat)
     {
         return std::string();
@@ -36,6 +42,7 @@ std::string ccVFormat(const char* pszFormat, va_list args)
     {
         return std::string();
     }
+    *pOk = true;
     if (static_cast<size_t>(n) < sizeof(small))
     {
         return std::string(small, static_cast<size_t>(n));
@@ -56,9 +63,13 @@ void CCLog(const char* pszFormat, ...)
     }
     va_list args;
     va_start(args, pszFormat);
-    std::string line = ccVFormat(pszFormat, args);
+    bool ok = false;
+    std::string line = ccVFormat(pszFormat, args, &ok);
     va_end(args);
-    s_logSink(line.c_str());
+    if (ok)
+    {
+        s_logSink(line.c_str());
+    }
 }
 
 CCLogSink CCSetLogSink(CCLogSink sink)

@@ -11,8 +11,11 @@ NS_CC_BEGIN
 /** Receives every engine log line, without a trailing line feed. */
 typedef void (*CCLogSink)(const char* pszText);
 
-/** vprintf into a text of whatever length the result needs; "" when the format fails. */
-std::string ccVFormat(const char* pszFormat, va_list args);
+/**
+ * vprintf into a text of whatever length the result needs. A format that
+ * fails gives "" and, when pOk is given, false in *pOk.
+ */
+std::string ccVFormat(const char* pszFormat, va_list args, bool* pOk = NULL);
 
 /** Formats a line and hands it to the current sink (stdout plus a line feed by default). */
 void CCLog(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
