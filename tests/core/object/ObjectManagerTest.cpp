@@ -104,6 +104,11 @@ TEST_F(ObjectManagerTest, PlayerObjectFollowsTheLatestPlayer)
     EXPECT_EQ(1u, manager.GetObjectList().size());
     EXPECT_EQ("delete second", journal.back());
     stray->release();
+
+    // deleting an older player figure leaves the current one in place
+    JournalObject* third = Insert(IObject::OBJECT_PLAYER, "third");
+    manager.DeleteObject(first);
+    EXPECT_EQ(third, manager.GetPlayerObject());
 }
 
 TEST_F(ObjectManagerTest, DeletingAnOlderObjectKeepsTheNewerOneUnderTheSameId)
