@@ -477,20 +477,21 @@ std::string TestGameServer::BuildServerList() const
 void TestGameServer::OnGameReadable(Connection& c)
 {
     char buf[8192];
+    // Frames that arrived before the client closed are still recorded.
+    bool closed = false;
     for (;;) {
         const ssize_t n = recv(c.fd, buf, sizeof(buf), 0);
         if (n > 0) {
             c.in.append(buf, static_cast<size_t>(n));
             continue;
         }
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-            close(c.fd);
-            c.fd = -1;
-            return;
+        if (n < 0 && errno == EINTR) {
+            continue;
         }
+        closed = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
         break;
     }
-    while (c.in.size() >= 8) {
+    while (c.fd >= 0 && c.in.size() >= 8) {
         const uint32_t total = GetU32(c.in.data() + 2);
         if (total < 8 || total > kMaxFrame) {
             close(c.fd);
@@ -508,9 +509,13 @@ void TestGameServer::OnGameReadable(Connection& c)
             std::lock_guard<std::mutex> lock(m_Mutex);
             m_Received.push_back(frame);
         }
-        if (m_Config.answerGameRequests) {
+        if (m_Config.answerGameRequests && !closed) {
             AnswerGame(c, frame);
         }
+    }
+    if (closed && c.fd >= 0) {
+        close(c.fd);
+        c.fd = -1;
     }
 }
 

@@ -185,6 +185,35 @@ TEST_F(ConnectorTest, GameLoginFieldsFollowTheLoginChannel)
 
 namespace {
 
+// Frames a client writes just before it closes are still recorded.
+TEST(TestServerTest, RecordsFramesWrittenJustBeforeTheClose)
+{
+    testserver::TestGameServer server;
+    testserver::Config config;
+    config.lifetimeSeconds = 30;
+    config.answerGameRequests = false;
+    ASSERT_TRUE(server.Start(config));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(server.GetGamePort()));
+    const int rounds = 20;
+    for (int i = 0; i < rounds; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_EQ(0, connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)));
+        const std::string bytes = testserver::TestGameServer::EncodeFrame(20017, std::string(i, 'x'));
+        ASSERT_EQ(static_cast<ssize_t>(bytes.size()), write(fd, bytes.data(), bytes.size()));
+        close(fd);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.GetReceivedFrames().size() < static_cast<size_t>(rounds) &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(static_cast<size_t>(rounds), server.GetReceivedFrames().size());
+    server.Stop();
+}
+
 // A listener whose accept queue is full drops further connection requests,
 // so a connect to it blocks until its bound ends the attempt.
 TEST(ConnectorBoundTest, ConnectThatHangsEndsAtItsBound)
