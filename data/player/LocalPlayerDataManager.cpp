@@ -406,7 +406,9 @@ void LocalPlayerDataManager::StepSceretShopCountDown()
 
 void LocalPlayerDataManager::SetPlayerStepNumber(float stamina)
 {
-    if (stamina < 0.0f || stamina == m_PlayerStepNumber) {
+    // A value that is not a number is refused like a negative one: it would
+    // never compare equal and would be announced again on every call.
+    if (!(stamina >= 0.0f) || stamina == m_PlayerStepNumber) {
         return;
     }
     m_PlayerStepNumber = stamina;

@@ -1,6 +1,7 @@
 #include "PlayerTestSupport.h"
 
 #include <climits>
+#include <limits>
 
 #include "SystemClock.h"
 #include "TimeSystem.h"
@@ -159,7 +160,8 @@ TEST_F(PlayerStateTest, StaminaChangeAnnouncesTheWorldWindowUpdate)
         float value;
         float stored;
         size_t events;
-    } steps[] = {{5.0f, 5.0f, 1}, {5.0f, 5.0f, 1}, {-1.0f, 5.0f, 1}, {0.0f, 0.0f, 2}, {2.5f, 2.5f, 3}};
+    } steps[] = {{5.0f, 5.0f, 1}, {5.0f, 5.0f, 1}, {-1.0f, 5.0f, 1}, {0.0f, 0.0f, 2}, {2.5f, 2.5f, 3},
+                 {std::numeric_limits<float>::quiet_NaN(), 2.5f, 3}, {2.5f, 2.5f, 3}};
     for (const auto& s : steps) {
         player->SetPlayerStepNumber(s.value);
         EXPECT_EQ(player->GetPlayerStepNumber(), s.stored);
