@@ -40,6 +40,28 @@ void StoreText(char* pField, std::string_view text)
     memset(pField + n, 0, VariableEntry::TEXT_SIZE - n);
 }
 
+// A value as it is stored: cut to 255 characters, but never inside a UTF-8
+// character, whose part would not read back from the account file as
+// written.
+void StoreValue(char* pField, const char* pValue)
+{
+    size_t n = strnlen(pValue, kMaxText + 1);
+    if (n > kMaxText) {
+        n = kMaxText;
+        size_t lead = n;
+        while (lead > 0 && n - lead < 3 && (static_cast<unsigned char>(pValue[lead - 1]) & 0xC0) == 0x80) {
+            --lead;
+        }
+        if (lead > 0) {
+            const int length = TiXmlBase::utf8ByteTable[static_cast<unsigned char>(pValue[lead - 1])];
+            if (length > 1 && lead - 1 + static_cast<size_t>(length) > n) {
+                n = lead - 1;
+            }
+        }
+    }
+    StoreText(pField, std::string_view(pValue, n));
+}
+
 char LowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -256,7 +278,7 @@ bool VariableSystem::ParseConfigFile(int source, const char* pFileName)
             entry.source = source;
             StoreText(entry.section, pSection->ValueStr());
             StoreText(entry.key, pItem->ValueStr());
-            StoreText(entry.value, pValue);
+            StoreValue(entry.value, pValue);
             m_Entries.emplace(std::string(StoredName(entry.key)), entry);
         }
     }
@@ -393,13 +415,13 @@ bool VariableSystem::Store(int source, const char* pSection, const char* pKey, c
 
     VariableEntry* pEntry = Find(source, pSection, pKey);
     if (pEntry != nullptr) {
-        StoreText(pEntry->value, StoredName(pValue));
+        StoreValue(pEntry->value, pValue);
     } else {
         VariableEntry entry;
         entry.source = source;
         StoreText(entry.section, section);
         StoreText(entry.key, key);
-        StoreText(entry.value, StoredName(pValue));
+        StoreValue(entry.value, pValue);
         m_Entries.emplace(std::string(key), entry);
     }
     Save(source);

@@ -35,7 +35,10 @@ public:
     // Parses iLength bytes of pBuffer as UTF-8 XML. The text ends at the
     // first zero byte or after iLength bytes, whichever comes first; the
     // buffer is neither changed nor read beyond iLength. Every CR LF pair
-    // and every lone CR becomes one LF before parsing. True when TinyXML
+    // and every lone CR becomes one LF before parsing, and a UTF-8 lead byte
+    // not followed by its continuation bytes is read as the Latin-1
+    // character of that byte, so that it cannot swallow the markup after
+    // it. True when TinyXML
     // reports no error; on an error the nodes read before it stay in the
     // document.
     bool LoadBuffer(const char* pBuffer, size_t iLength);

@@ -328,6 +328,48 @@ TEST_F(VariableSystemTest, TypedWritesStoreTheirTextForms)
     }
 }
 
+TEST_F(VariableSystemTest, ValuesAreCutWholeCharactersAndNeverDamageTheSettingsAfterThem)
+{
+    const std::string name = "\xe5\x90\x8d"; // one three-byte character
+    struct Case
+    {
+        std::string value;
+        std::string stored;   // in memory
+        std::string readBack; // from the account file at the next start
+    } cases[] = {
+        {std::string(254, 'a') + name, std::string(254, 'a'), std::string(254, 'a')},
+        {std::string(253, 'a') + name, std::string(253, 'a'), std::string(253, 'a')},
+        {std::string(252, 'a') + name, std::string(252, 'a') + name, std::string(252, 'a') + name},
+        {std::string(300, 'a'), std::string(255, 'a'), std::string(255, 'a')},
+        // Not UTF-8: the lone lead byte comes back as its Latin-1 character.
+        {"x\xe5", "x\xe5", "x\xc3\xa5"},
+        {"\xf0y", "\xf0y", "\xc3\xb0y"},
+    };
+    for (const Case& c : cases) {
+        {
+            VariableSystem store;
+            ASSERT_TRUE(store.Init());
+            ASSERT_TRUE(store.SetVariable(4, "ACCOUNT", "username", c.value.c_str()));
+            ASSERT_TRUE(store.SetVariable(4, "ACCOUNT", "zzz", "after"));
+            ASSERT_TRUE(store.SetVariable(4, "SOUND", "BackgroundMusicMute", true));
+            char text[512] = "";
+            ASSERT_TRUE(store.GetVariable(4, "ACCOUNT", "username", text, sizeof(text)));
+            EXPECT_EQ(c.stored, text);
+            store.Destroy();
+        }
+        VariableSystem again;
+        ASSERT_TRUE(again.Init());
+        char text[512] = "";
+        EXPECT_TRUE(again.GetVariable(4, "ACCOUNT", "username", text, sizeof(text)));
+        EXPECT_EQ(c.readBack, text);
+        EXPECT_TRUE(again.GetVariable(4, "ACCOUNT", "zzz", text, sizeof(text)));
+        EXPECT_STREQ("after", text);
+        bool mute = false;
+        EXPECT_TRUE(again.GetVariable(4, "SOUND", "BackgroundMusicMute", &mute));
+        EXPECT_TRUE(mute);
+    }
+}
+
 TEST_F(VariableSystemTest, OverlongNamesAreCutAndStillFoundOnce)
 {
     VariableSystem store;

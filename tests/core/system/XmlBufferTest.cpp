@@ -62,4 +62,32 @@ TEST(XmlBufferTest, ErrorKeepsTheNodesBeforeIt)
     EXPECT_EQ(nullptr, document.FirstChildElement()->NextSiblingElement());
 }
 
+TEST(XmlBufferTest, BrokenUtf8NeverSwallowsTheMarkupAfterIt)
+{
+    struct Case
+    {
+        std::string text;
+        const char* first; // the first element's attribute v
+        bool complete;     // a second element <b v="2" /> follows and is read
+    } cases[] = {
+        {"<a v=\"x\xe5\" /><b v=\"2\" />", "x\xc3\xa5", true},
+        {"<a v=\"\xe5\x90\" /><b v=\"2\" />", "\xc3\xa5\x90", true},
+        {"<a v=\"\xf0\x9f\x98\x80\xe5\x90\x8d\" /><b v=\"2\" />", "\xf0\x9f\x98\x80\xe5\x90\x8d", true},
+        {"<a v=\"\xe5\" /><b v=\"\xf4", "\xc3\xa5", false},
+    };
+    for (const Case& c : cases) {
+        vexotinyxml::TiXmlDocument document;
+        EXPECT_EQ(c.complete, Load(document, c.text)) << c.text;
+        const TiXmlElement* a = document.FirstChildElement();
+        ASSERT_NE(nullptr, a) << c.text;
+        ASSERT_NE(nullptr, a->Attribute("v")) << c.text;
+        EXPECT_STREQ(c.first, a->Attribute("v")) << c.text;
+        const TiXmlElement* b = a->NextSiblingElement();
+        if (c.complete) {
+            ASSERT_NE(nullptr, b) << c.text;
+            EXPECT_STREQ("2", b->Attribute("v"));
+        }
+    }
+}
+
 } // namespace
