@@ -7,10 +7,15 @@ namespace {
 
 const long long kSecondsPerDay = 86400;
 
-// The UTC day number of a moment, rounded down also before 1970.
+// The UTC day number of a moment, rounded down also before 1970; defined for
+// every 64-bit time.
 long long DayNumber(long long seconds)
 {
-    return seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
+    long long day = seconds / kSecondsPerDay;
+    if (seconds % kSecondsPerDay < 0) {
+        --day;
+    }
+    return day;
 }
 
 } // namespace

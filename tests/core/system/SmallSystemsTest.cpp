@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <list>
 #include <map>
@@ -108,6 +109,10 @@ TEST_F(SmallSystemsTest, IntervalDayCountsUtcDateChanges)
         {-1, 0, 1},                                              // 1969-12-31 23:59:59 to 1970-01-01
         {-day, -1, 0},
         {0, 0, 0},
+        // The ends of the 64-bit range (a bad time from elsewhere) still count.
+        {LLONG_MIN, 0, 106751991167301LL},
+        {LLONG_MIN + 1, LLONG_MAX, 213503982334601LL},
+        {LLONG_MAX, LLONG_MIN, -213503982334601LL},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.days, time.GetIntervalDay(c.a, c.b)) << c.a << " -> " << c.b;
