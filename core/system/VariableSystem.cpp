@@ -27,39 +27,39 @@ const long kMaxConfigFileSize = 16L * 1024 * 1024;
 
 const size_t kMaxText = VariableEntry::TEXT_SIZE - 1;
 
-// A name as it is stored: cut to 255 characters.
+// The length a text is stored with: at most 255 characters, and never
+// ending inside a UTF-8 character, whose part would not read back from the
+// account file as it was written.
+size_t StoredLength(const char* pText, size_t iLength)
+{
+    if (iLength <= kMaxText) {
+        return iLength;
+    }
+    size_t n = kMaxText;
+    size_t lead = n;
+    while (lead > 0 && n - lead < 3 && (static_cast<unsigned char>(pText[lead - 1]) & 0xC0) == 0x80) {
+        --lead;
+    }
+    if (lead > 0) {
+        const int length = TiXmlBase::utf8ByteTable[static_cast<unsigned char>(pText[lead - 1])];
+        if (length > 1 && lead - 1 + static_cast<size_t>(length) > n) {
+            n = lead - 1;
+        }
+    }
+    return n;
+}
+
+// A name or value as it is stored.
 std::string_view StoredName(const char* pText)
 {
-    return std::string_view(pText, strnlen(pText, kMaxText));
+    return std::string_view(pText, StoredLength(pText, strnlen(pText, kMaxText + 1)));
 }
 
 void StoreText(char* pField, std::string_view text)
 {
-    const size_t n = text.size() < kMaxText ? text.size() : kMaxText;
+    const size_t n = StoredLength(text.data(), text.size());
     memcpy(pField, text.data(), n);
     memset(pField + n, 0, VariableEntry::TEXT_SIZE - n);
-}
-
-// A value as it is stored: cut to 255 characters, but never inside a UTF-8
-// character, whose part would not read back from the account file as
-// written.
-void StoreValue(char* pField, const char* pValue)
-{
-    size_t n = strnlen(pValue, kMaxText + 1);
-    if (n > kMaxText) {
-        n = kMaxText;
-        size_t lead = n;
-        while (lead > 0 && n - lead < 3 && (static_cast<unsigned char>(pValue[lead - 1]) & 0xC0) == 0x80) {
-            --lead;
-        }
-        if (lead > 0) {
-            const int length = TiXmlBase::utf8ByteTable[static_cast<unsigned char>(pValue[lead - 1])];
-            if (length > 1 && lead - 1 + static_cast<size_t>(length) > n) {
-                n = lead - 1;
-            }
-        }
-    }
-    StoreText(pField, std::string_view(pValue, n));
 }
 
 char LowerAscii(char c)
@@ -177,13 +177,31 @@ bool IsNameChar(unsigned char c)
     return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':';
 }
 
+// A lead byte followed by all the continuation bytes its sequence claims.
+bool IsCompleteCharacter(std::string_view name, size_t i)
+{
+    const size_t length = static_cast<size_t>(TiXmlBase::utf8ByteTable[static_cast<unsigned char>(name[i])]);
+    if (length <= 1) {
+        return true;
+    }
+    if (name.size() - i < length) {
+        return false;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsValidStoredName(std::string_view name)
 {
     if (name.empty() || !IsNameStart(static_cast<unsigned char>(name[0]))) {
         return false;
     }
-    for (size_t i = 1; i < name.size(); ++i) {
-        if (!IsNameChar(static_cast<unsigned char>(name[i]))) {
+    for (size_t i = 0; i < name.size(); ++i) {
+        if ((i > 0 && !IsNameChar(static_cast<unsigned char>(name[i]))) || !IsCompleteCharacter(name, i)) {
             return false;
         }
     }
@@ -278,7 +296,7 @@ bool VariableSystem::ParseConfigFile(int source, const char* pFileName)
             entry.source = source;
             StoreText(entry.section, pSection->ValueStr());
             StoreText(entry.key, pItem->ValueStr());
-            StoreValue(entry.value, pValue);
+            StoreText(entry.value, pValue);
             m_Entries.emplace(std::string(StoredName(entry.key)), entry);
         }
     }
@@ -415,13 +433,13 @@ bool VariableSystem::Store(int source, const char* pSection, const char* pKey, c
 
     VariableEntry* pEntry = Find(source, pSection, pKey);
     if (pEntry != nullptr) {
-        StoreValue(pEntry->value, pValue);
+        StoreText(pEntry->value, StoredName(pValue));
     } else {
         VariableEntry entry;
         entry.source = source;
         StoreText(entry.section, section);
         StoreText(entry.key, key);
-        StoreValue(entry.value, pValue);
+        StoreText(entry.value, pValue);
         m_Entries.emplace(std::string(key), entry);
     }
     Save(source);

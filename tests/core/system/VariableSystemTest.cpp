@@ -368,6 +368,22 @@ TEST_F(VariableSystemTest, ValuesAreCutWholeCharactersAndNeverDamageTheSettingsA
         EXPECT_TRUE(again.GetVariable(4, "SOUND", "BackgroundMusicMute", &mute));
         EXPECT_TRUE(mute);
     }
+
+    // Long names are cut the same way and are found again under their full text.
+    std::string longKey;
+    for (int i = 0; i < 150; ++i) {
+        longKey += "\xc3\xa9";
+    }
+    {
+        VariableSystem store;
+        ASSERT_TRUE(store.Init());
+        EXPECT_TRUE(store.SetVariable(4, longKey.c_str(), longKey.c_str(), 5));
+    }
+    VariableSystem again;
+    ASSERT_TRUE(again.Init());
+    int value = 0;
+    EXPECT_TRUE(again.GetVariable(4, longKey.c_str(), longKey.c_str(), &value));
+    EXPECT_EQ(5, value);
 }
 
 TEST_F(VariableSystemTest, OverlongNamesAreCutAndStillFoundOnce)
@@ -406,6 +422,7 @@ TEST_F(VariableSystemTest, AccountSettingsNeedNamesTheFileCanHold)
         {"S", "a b", false},     {"S", "a<b", false},     {"S\"", "k", false},
         {":x", "k", false},      {"S", "-k", false},      {"S", "k/", false},
         {"_x", "k", true},       {"S", "a-b.c:d9", true}, {"\xe5\x90\x8d", "\xe5\xad\x97", true},
+        {"S", "a\xe5", false},   {"S\xe5x", "k", false},  {"\xe5\x90", "k", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.accepted, store.SetVariable(4, c.section, c.key, "v")) << c.section << "/" << c.key;
