@@ -14,6 +14,7 @@
 #include "InputSystem.h"
 #include "LoggerSystem.h"
 #include "NotifySystem.h"
+#include "LocalNotificationDataManager.h"
 #include "ObjectManager.h"
 #include "ProcedureRegistry.h"
 #include "ProfSystem.h"
@@ -624,6 +625,11 @@ bool TarnhollowApp::Init()
 
     if (!InitSystems()) {
         return false;
+    }
+    // the local notifications are made from the notification table
+    static LocalNotificationTableOf<LocalNotificationDataManager> s_NotificationTable;
+    if (NotifySystem* notify = NotifySystem::GetSingletonPtr()) {
+        notify->SetNotificationTable(&s_NotificationTable);
     }
 #ifdef APP_HAS_PLAYER
     EnsurePlayerState();

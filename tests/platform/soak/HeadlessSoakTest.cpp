@@ -18,24 +18,11 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "../PlatformTestSupport.h"
-#include "CCLuaEngine.h"
-#include "PlatformPaths.h"
-#include "ScriptSystem.h"
-#include "TarnhollowApp.h"
-#include "TestGameServer.h"
-#include "cocos2d.h"
+#include "InProcessApp.h"
 
 USING_NS_CC;
 
 namespace {
-
-std::vector<int> g_Exits;
-
-void RecordExit(int status)
-{
-    g_Exits.push_back(status);
-}
 
 // Bytes the program holds on its heap now.
 long long LiveHeapBytes()
@@ -62,21 +49,8 @@ long long ResidentKilobytes()
 
 TEST(HeadlessSoakTest, TenThousandFramesHoldNoMoreMemory)
 {
-    testserver::TestGameServer server;
-    testserver::Config config;
-    ASSERT_TRUE(server.Start(config));
-    TempFolder folder;
-    const std::string resources = CopyResources(folder.Path(), server.GetAccountURL(), server.GetServerListURL());
-    const std::string documents = folder.Path() + "documents/";
-    std::filesystem::create_directories(documents);
-    PlatformPaths::SetResourceDir(resources);
-    PlatformPaths::SetDocumentDir(documents);
-    CCFileUtils::sharedFileUtils()->setResourceRoot(resources);
-    CCFileUtils::sharedFileUtils()->setWritablePath(documents);
-    TarnhollowApp::SetExitHook(&RecordExit);
-
-    TarnhollowApp* app = new TarnhollowApp;
-    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    InProcessApp run;
+    ASSERT_TRUE(run.Start());
 
     const float dt = 1.0f / 30;
     CCFrameDriver::runFrames(1000, dt);
@@ -90,22 +64,8 @@ TEST(HeadlessSoakTest, TenThousandFramesHoldNoMoreMemory)
     EXPECT_LT(heapAfter - heapBefore, 64 * 1024);
     EXPECT_LT(rssAfter - rssBefore, 4 * 1024);
 
-    app->SetRun(false);
-    CCFrameDriver::runFrames(1, dt);
-    EXPECT_EQ((std::vector<int>{0}), g_Exits);
-
-    // what the process exit would take with it
-    delete ScriptSystem::GetSingletonPtr();
-    CCScriptEngineManager::purgeSharedManager();
-    app->release();
-    if (CCDirector::hasSharedDirector()) {
-        CCDirector::sharedDirector()->purgeDirector();
-    }
-    CCFileUtils::purgeFileUtils();
-    TarnhollowApp::SetExitHook(nullptr);
-    PlatformPaths::SetResourceDir("");
-    PlatformPaths::SetDocumentDir("");
-    server.Stop();
+    run.Stop();
+    EXPECT_EQ((std::vector<int>{0}), InProcessApp::Exits());
 }
 
 } // namespace
