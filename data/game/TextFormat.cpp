@@ -73,12 +73,17 @@ bool IsSingleConversion(const char* format, ArgKind kind)
     return conversions == 1;
 }
 
-void FormatInt(char* buffer, size_t size, const std::string& format, int value)
+namespace {
+
+// Prints value with format when the format holds exactly one conversion of
+// the value's kind; any other format is copied as it stands.
+template <class Value>
+void FormatChecked(char* buffer, size_t size, const std::string& format, ArgKind kind, Value value)
 {
     if (size == 0) {
         return;
     }
-    if (IsSingleConversion(format.c_str(), ArgKind::Int)) {
+    if (IsSingleConversion(format.c_str(), kind)) {
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -92,23 +97,16 @@ void FormatInt(char* buffer, size_t size, const std::string& format, int value)
     CopyLiteral(buffer, size, format);
 }
 
+} // namespace
+
+void FormatInt(char* buffer, size_t size, const std::string& format, int value)
+{
+    FormatChecked(buffer, size, format, ArgKind::Int, value);
+}
+
 void FormatReal(char* buffer, size_t size, const std::string& format, double value)
 {
-    if (size == 0) {
-        return;
-    }
-    if (IsSingleConversion(format.c_str(), ArgKind::Real)) {
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#endif
-        std::snprintf(buffer, size, format.c_str(), value);
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-        return;
-    }
-    CopyLiteral(buffer, size, format);
+    FormatChecked(buffer, size, format, ArgKind::Real, value);
 }
 
 void CopyUtf8Bounded(char* dest, size_t size, const std::string& text)
