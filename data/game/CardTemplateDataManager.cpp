@@ -127,8 +127,12 @@ CardTemplateData* CardTemplateDataManager::GetCardTemplateDataById(int id)
         return row;
     }
     const Player& info = player->m_PlayerLoginInfo;
-    Attendant main = player->GetAttendantInfoByInstanceId(info.mainAttendantId);
-    if (row->mCardId == main.mtemplateId && info.mainAttendantId == player->m_LoginMainAttendantId) {
+    if (info.mainAttendantId != player->m_LoginMainAttendantId) {
+        return row;
+    }
+    const Attendant* main = player->FindAttendant(info.mainAttendantId);
+    const int mainTemplateId = main != nullptr ? main->mtemplateId : Attendant().mtemplateId;
+    if (row->mCardId == mainTemplateId) {
         // The name field holds 127 bytes; a longer nickname is cut before a
         // whole UTF-8 character.
         text_format::CopyUtf8Bounded(row->mCardName, sizeof(row->mCardName), info.nickName);

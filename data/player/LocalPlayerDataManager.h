@@ -99,6 +99,8 @@ public:
     int GetAttendantNumByTemplateId(int templateId) const;
     int getBuddhismGetNeedNum(int templateId) const;
     Attendant GetAttendantInfoByInstanceId(int64_t id) const;
+    // The attendant with that instance id in the list, or null; no copy.
+    const Attendant* FindAttendant(int64_t id) const;
     Attendant GetAttendantInfoById(const std::string& id) const;
     Attendant& GetAttendantById(const std::string& id);
     void SetShowAttendantInfo(const std::string& id);
@@ -323,7 +325,6 @@ public:
 private:
     // "%lld" of a decimal text; a text without a number gives 0.
     static long long ParseInt64Text(const std::string& text);
-    const Attendant* FindAttendant(int64_t id) const;
     int BaseAttribute(const Attendant& attendant, int which) const;
 
     IPlayerScriptBridge* m_pScriptBridge;
